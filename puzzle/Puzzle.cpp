@@ -1,0 +1,85 @@
+#include "Puzzle.h"
+
+#include "CipherKey.h"
+#include "Layout.h"
+#include "PickTag.h"
+#include "Text.h"
+
+#include <algorithm>
+
+Puzzle::Puzzle(Board& board, RandomSource& random) : board(board), random(random) {}
+
+void Puzzle::SetWrapIndex(int wrapIndex)
+{
+    puzzleState.wrapIndex = static_cast<std::int16_t>(wrapIndex);
+}
+
+std::optional<std::string> Puzzle::NewGame()
+{
+    // The tag comes first so that a file that cannot be read leaves the game as it was.
+    TagPick pick = PickTag(puzzleState.wrapIndex, random, board);
+    if (!pick.ok())
+        return pick.failure;
+
+    puzzleState.hasWon = false;
+    std::u32string tag = std::move(pick.tag);
+    UpperCase(tag);
+    MakeKey(puzzleState, random);
+    AdjustLineBreak(tag, puzzleState.wrapIndex);
+    LayOutCells(tag);
+    board.ShowCells(puzzleState);
+    CollectSlots();
+    ResetSlots();
+    return std::nullopt;
+}
+
+void Puzzle::LayOutCells(const std::u32string& tag)
+{
+    puzzleState.lastCell = static_cast<std::int16_t>(tag.size() - 1);
+    puzzleState.cells.clear();
+    for (char32_t c : tag) {
+        TagCell cell;
+        cell.plain = EncodeUtf8(c);
+        cell.isLetter = IsLetter(c);
+        if (cell.isLetter) {
+            cell.cipher = std::string(1, puzzleState.encodeKey[c - U'A']);
+        } else {
+            cell.guess = cell.plain;
+            cell.cipher = cell.plain;
+        }
+        puzzleState.cells.push_back(std::move(cell));
+    }
+}
+
+void Puzzle::CollectSlots()
+{
+    auto& letters = puzzleState.slotLetters;
+    int n = 0;
+    for (const TagCell& cell : puzzleState.cells) {
+        if (cell.isLetter && std::find(letters.begin(), letters.begin() + n, cell.cipher) ==
+                                 letters.begin() + n)
+            letters[n++] = cell.cipher;
+    }
+    puzzleState.lastSlot = static_cast<std::int16_t>(n - 1);
+}
+
+void Puzzle::ResetSlots()
+{
+    board.ShowSlot(puzzleState, 0);
+    ChangeEntry(0, "");
+    puzzleState.entries[0].current = true;
+    for (int k = 1; k < kSlotCount; ++k) {
+        if (k <= puzzleState.lastSlot) {
+            board.ShowSlot(puzzleState, k);
+            ChangeEntry(k, "");
+        } else {
+            board.HideSlot(k);
+        }
+    }
+}
+
+void Puzzle::ChangeEntry(int k, std::string text)
+{
+    puzzleState.entries[k].text = std::move(text);
+    board.ShowEntry(puzzleState, k);
+}

@@ -1,0 +1,43 @@
+#include "RandomSource.h"
+
+#include <algorithm>
+#include <ctime>
+
+std::uint64_t Draw(RandomSource& random, std::uint64_t count)
+{
+    if (count == 0)
+        return 0;
+    const auto r = static_cast<std::uint64_t>(random.Next() * static_cast<double>(count));
+    return std::min(r, count - 1);
+}
+
+std::chrono::nanoseconds TimeSinceMidnight()
+{
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t whole = system_clock::to_time_t(now);
+    const auto fraction = std::max(nanoseconds{0}, duration_cast<nanoseconds>(
+                                                       now - system_clock::from_time_t(whole)));
+    seconds ofDay{whole % 86400}; // UTC, should the local time be unknown
+    if (const std::tm* local = std::localtime(&whole))
+        ofDay = hours{local->tm_hour} + minutes{local->tm_min} + seconds{local->tm_sec};
+    return ofDay + fraction;
+}
+
+ClockSeededRandom::ClockSeededRandom(Clock clock) : clock(std::move(clock))
+{
+    Reseed();
+}
+
+void ClockSeededRandom::Reseed()
+{
+    const auto ticks = static_cast<std::uint64_t>(clock().count());
+    std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
+    generator.seed(seed);
+}
+
+double ClockSeededRandom::Next()
+{
+    // The top 53 bits as a fraction: exactly uniform on a grid of 2^-53, and never 1.
+    return static_cast<double>(generator() >> 11) * 0x1.0p-53;
+}

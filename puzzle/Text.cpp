@@ -1,0 +1,141 @@
+#include "Text.h"
+
+namespace {
+
+bool IsContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+// Appends the code points of `bytes` to `out` and returns true, or returns false at the first
+// sequence that is not well-formed UTF-8.
+bool DecodeUtf8(std::string_view bytes, std::u32string& out)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = p + bytes.size();
+    while (p < end) {
+        const unsigned char lead = *p;
+        if (lead < 0x80) {
+            out.push_back(lead);
+            ++p;
+            continue;
+        }
+        int length = 0;
+        char32_t c = 0;
+        unsigned char low = 0x80; // the range allowed for the second byte
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            c = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            c = lead & 0x0F;
+            if (lead == 0xE0)
+                low = 0xA0; // overlong
+            if (lead == 0xED)
+                high = 0x9F; // surrogates
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            c = lead & 0x07;
+            if (lead == 0xF0)
+                low = 0x90; // overlong
+            if (lead == 0xF4)
+                high = 0x8F; // above U+10FFFF
+        } else {
+            return false;
+        }
+        if (end - p < length || p[1] < low || p[1] > high)
+            return false;
+        for (int i = 1; i < length; ++i) {
+            if (!IsContinuation(p[i]))
+                return false;
+            c = (c << 6) | (p[i] & 0x3F);
+        }
+        out.push_back(c);
+        p += length;
+    }
+    return true;
+}
+
+bool IsAscii(std::string_view bytes)
+{
+    unsigned char any = 0;
+    for (char byte : bytes)
+        any |= static_cast<unsigned char>(byte);
+    return any < 0x80;
+}
+
+} // namespace
+
+void DecodeLine(std::string_view bytes, std::u32string& out)
+{
+    out.clear();
+    if (IsAscii(bytes) || !DecodeUtf8(bytes, out)) {
+        out.clear();
+        for (char byte : bytes)
+            out.push_back(static_cast<unsigned char>(byte));
+    }
+}
+
+std::string EncodeUtf8(char32_t c)
+{
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+char32_t UpperCase(char32_t c)
+{
+    if (c >= U'a' && c <= U'z')
+        return c - 32;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) // à..þ, not the division sign
+        return c - 32;
+    if (c == 0xFF) // ÿ
+        return 0x178;
+    // Latin Extended-A alternates capital and small letter, with three runs of different parity.
+    if ((c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
+        return (c & 1) ? c - 1 : c;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
+        return (c & 1) ? c : c - 1;
+    if (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) // α..ω, not final sigma
+        return c - 32;
+    if (c == 0x3C2)
+        return 0x3A3;
+    if (c >= 0x430 && c <= 0x44F) // а..я
+        return c - 32;
+    if (c >= 0x450 && c <= 0x45F) // ѐ..џ
+        return c - 80;
+    return c;
+}
+
+void UpperCase(std::u32string& text)
+{
+    for (char32_t& c : text)
+        c = UpperCase(c);
+}
+
+bool IsLetter(char32_t c)
+{
+    const char32_t upper = UpperCase(c);
+    return upper >= 65 && upper <= 90;
+}
+
+bool IsLetter(std::string_view text)
+{
+    // Every character that can be a letter is a single byte in UTF-8.
+    return !text.empty() && IsLetter(static_cast<char32_t>(static_cast<unsigned char>(text[0])));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Characters of the tag and of the board. Tags are handled as code points; the board's texts are
+// UTF-8. Nothing here depends on the process's locale.
+
+// Decodes one line of the tag file into `out`: as UTF-8 when `bytes` is valid UTF-8 (no overlong
+// forms, surrogates or values above U+10FFFF), otherwise byte by byte as Latin-1.
+void DecodeLine(std::string_view bytes, std::u32string& out);
+
+// `c` as UTF-8; `c` must be a Unicode scalar value (what DecodeLine yields).
+std::string EncodeUtf8(char32_t c);
+
+// Upper case of `c`: a..z give A..Z; the small letters of Latin-1, Latin Extended-A, basic Greek
+// and basic Cyrillic give their capitals. Every other character, and every small letter whose
+// capital is an ASCII letter or more than one character (dotless i, long s, sharp s), is
+// returned unchanged, so only a..z ever become letters in the sense of IsLetter.
+char32_t UpperCase(char32_t c);
+void UpperCase(std::u32string& text);
+
+// True for A..Z and a..z: a character whose upper case has a code from 65 to 90.
+bool IsLetter(char32_t c);
+// IsLetter of the first character of a UTF-8 text; false for "".
+bool IsLetter(std::string_view text);

@@ -1,0 +1,39 @@
+# Shared by ./play and ./run-tests: installs what is missing and builds the game in build/.
+# Sourced, not run; expects to be in the repository's root folder.
+
+# Installs the given Debian packages that are not installed yet: with apt-get when root,
+# otherwise by printing the line to run and stopping.
+ensure_packages() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Some packages are missing. Install them with:" >&2
+        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "Installing ${missing[*]} ..."
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq >/dev/null
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# What the build needs on a fresh Debian 12.
+BUILD_PACKAGES=(g++ make cmake libgtest-dev)
+
+# Configures and builds into `$1` (default build/) with the given extra CMake options, printing
+# nothing unless something fails.
+build_game() {
+    local dir=${1:-build}
+    shift || true
+    local log="$dir/build.log"
+    mkdir -p "$dir"
+    if ! { cmake -S . -B "$dir" "$@" && cmake --build "$dir" -j "$(nproc)"; } >"$log" 2>&1; then
+        tail -n 60 "$log" >&2
+        echo "The build failed; the whole log is in $log." >&2
+        exit 1
+    fi
+}

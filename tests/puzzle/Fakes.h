@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Board.h"
+#include "RandomSource.h"
+
+#include <string>
+#include <vector>
+
+// A board that writes down every call, e.g. "ShowSlot 3 Q" or "ShowEntry 0 ''", and counts
+// the win messages.
+class RecordingBoard : public Board {
+public:
+    std::vector<std::string> calls;
+    int winMessages = 0;
+
+    void ShowCells(const PuzzleState& state) override
+    {
+        calls.push_back("ShowCells " + std::to_string(state.lastCell + 1));
+    }
+    void ShowSlot(const PuzzleState& state, int k) override
+    {
+        calls.push_back("ShowSlot " + std::to_string(k) + " " + state.slotLetters[k]);
+    }
+    void HideSlot(int k) override { calls.push_back("HideSlot " + std::to_string(k)); }
+    void ShowGuess(const PuzzleState& state, int i) override
+    {
+        calls.push_back("ShowGuess " + std::to_string(i) + " '" + state.cells[i].guess + "'");
+    }
+    void ShowEntry(const PuzzleState& state, int k) override
+    {
+        calls.push_back("ShowEntry " + std::to_string(k) + " '" + state.entries[k].text + "'");
+    }
+    void EnableInput(bool enabled) override
+    {
+        calls.push_back(enabled ? "EnableInput on" : "EnableInput off");
+    }
+    void ShowWinMessage() override
+    {
+        calls.push_back("ShowWinMessage");
+        ++winMessages;
+    }
+};
+
+// Hands out a fixed list of numbers, then `then` for ever; counts reseeds and draws.
+class ScriptedRandom : public RandomSource {
+public:
+    explicit ScriptedRandom(std::vector<double> script = {}, double then = 0.0)
+        : script(std::move(script)), then(then)
+    {
+    }
+
+    // The number that Draw(random, n) turns into j.
+    static double Picking(int j, int n) { return (j + 0.5) / n; }
+
+    void Reseed() override { ++reseeds; }
+    double Next() override
+    {
+        const double value = draws < script.size() ? script[draws] : then;
+        ++draws;
+        return value;
+    }
+
+    std::vector<double> script;
+    double then;
+    int reseeds = 0;
+    std::size_t draws = 0;
+};

@@ -1,0 +1,217 @@
+#include "Puzzle.h"
+
+#include "Fakes.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// With a source of zeros the key shifts the alphabet by one (A is shown as Z, B as A, ...) and
+// PickTag always takes the file's last playable line.
+struct NewGameTest : ::testing::Test {
+    TempFolder folder;
+    RecordingBoard board;
+    ScriptedRandom zeros;
+    Puzzle puzzle{board, zeros};
+
+    NewGameTest() { puzzle.SetWrapIndex(44); }
+
+    const PuzzleState& state() const { return puzzle.state(); }
+
+    void Start(const std::string& tag)
+    {
+        folder.Write(tag + "\n");
+        board.calls.clear();
+        const auto failure = puzzle.NewGame();
+        ASSERT_FALSE(failure) << *failure;
+    }
+
+    // One row of the board as text: a character for each cell, "_" for an empty guess.
+    std::string Row(std::string TagCell::*field) const
+    {
+        std::string row;
+        for (const TagCell& cell : state().cells)
+            row += (cell.*field).empty() ? "_" : cell.*field;
+        return row;
+    }
+
+    std::string SlotLetters(int count) const
+    {
+        std::string letters;
+        for (int k = 0; k < count; ++k)
+            letters += state().slotLetters[k].empty() ? "_" : state().slotLetters[k];
+        return letters;
+    }
+};
+
+TEST_F(NewGameTest, laysOutTheUpperCasedTagWithItsCipherAndGuessRows)
+{
+    Start("Hi, Bob! 2 caf\xC3\xA9");
+    EXPECT_EQ(Row(&TagCell::plain), "HI, BOB! 2 CAF\xC3\x89");
+    EXPECT_EQ(Row(&TagCell::cipher), "GH, ANA! 2 BZE\xC3\x89");
+    EXPECT_EQ(Row(&TagCell::guess), "__, ___! 2 ___\xC3\x89");
+    EXPECT_EQ(state().lastCell, 14);
+    EXPECT_TRUE(state().cells[0].isLetter);
+    EXPECT_FALSE(state().cells[2].isLetter);
+    EXPECT_FALSE(state().cells[14].isLetter) << "an accented capital is not a letter";
+    EXPECT_FALSE(state().hasWon);
+}
+
+TEST_F(NewGameTest, fitsTheTagToTheLineBreakBeforeLayingItOut)
+{
+    Start(std::string(45, 'b'));
+    EXPECT_EQ(Row(&TagCell::plain), std::string(43, 'B') + "-BB");
+    EXPECT_EQ(state().lastCell, 45);
+    EXPECT_EQ(Row(&TagCell::guess), std::string(43, '_') + "-__");
+
+    Start(std::string(42, 'b') + " bb");
+    EXPECT_EQ(Row(&TagCell::plain), std::string(42, 'B') + "  BB");
+}
+
+TEST_F(NewGameTest, collectsTheCipherLettersInOrderOfFirstAppearance)
+{
+    const struct {
+        const char* tag;
+        int lastSlot;
+        std::string letters;
+    } cases[] = {
+        {"aaa bbb", 1, "ZA"},
+        {"Abba, cab!", 2, "ZAB"},
+        {"The quick brown fox jumps over the lazy dog", 25, "SGDPTHBJAQNVMEWILORUKZYXCF"},
+    };
+    for (const auto& c : cases) {
+        Start(c.tag);
+        EXPECT_EQ(state().lastSlot, c.lastSlot) << c.tag;
+        EXPECT_EQ(SlotLetters(c.lastSlot + 1), c.letters) << c.tag;
+    }
+}
+
+TEST_F(NewGameTest, showsEachUsedSlotBeforeClearingItsEntryAndHidesTheRest)
+{
+    Start("Abba, cab!");
+    std::vector<std::string> expected = {
+        "EnableInput off", "EnableInput on", "ShowCells 10",  "ShowSlot 0 Z", "ShowEntry 0 ''",
+        "ShowSlot 1 A",    "ShowEntry 1 ''", "ShowSlot 2 B", "ShowEntry 2 ''",
+    };
+    for (int k = 3; k < kSlotCount; ++k)
+        expected.push_back("HideSlot " + std::to_string(k));
+    EXPECT_EQ(board.calls, expected);
+    for (int k = 0; k <= 2; ++k)
+        EXPECT_EQ(state().entries[k].text, "");
+    EXPECT_TRUE(state().entries[0].current);
+}
+
+TEST_F(NewGameTest, clearsThePlaceholderOfBoxZeroInTheFirstGame)
+{
+    EXPECT_EQ(state().entries[0].text, "T");
+    Start("x");
+    EXPECT_EQ(state().entries[0].text, "");
+}
+
+TEST_F(NewGameTest, keepsMarksAndSlotsAboveTheNewGamesLastSlot)
+{
+    Start("abcde");
+    puzzle.ChangeEntry(1, "Q");
+    puzzle.ChangeEntry(4, "R");
+    Start("ab");
+    EXPECT_EQ(SlotLetters(5), "ZABCD") << "letters of slots 2..4 stay from the game before";
+    EXPECT_EQ(state().entries[1].text, "") << "a used slot is cleared";
+    EXPECT_EQ(state().entries[4].text, "R") << "an unused slot keeps its text";
+}
+
+TEST_F(NewGameTest, givesATagWithoutLettersNoSlotButKeepsSlotZerosLetter)
+{
+    Start("Bcd");
+    Start("12 + 3 = 15");
+    EXPECT_EQ(state().lastSlot, -1);
+    EXPECT_EQ(state().slotLetters[0], "A") << "the first slot letter of the game before";
+    EXPECT_EQ(Row(&TagCell::guess), "12 + 3 = 15");
+    EXPECT_EQ(board.calls[3], "ShowSlot 0 A");
+    EXPECT_EQ(board.calls[4], "ShowEntry 0 ''");
+    EXPECT_EQ(board.calls.back(), "HideSlot 25");
+    EXPECT_TRUE(state().entries[0].current);
+}
+
+TEST_F(NewGameTest, givesAFreshTagAndKeyInEachGame)
+{
+    folder.Write("one\ntwo\nthree\n");
+    ScriptedRandom random({ScriptedRandom::Picking(1, 3)});
+    Puzzle other(board, random);
+    other.SetWrapIndex(44);
+    ASSERT_FALSE(other.NewGame());
+    EXPECT_EQ(random.reseeds, 2) << "once for the pick, once for the key";
+    EXPECT_EQ(other.state().lastCell, 2) << "line 1, \"one\"";
+}
+
+// Every way the tag file can fail leaves the game exactly as it was, and says why.
+struct BadFile {
+    const char* name;
+    void (*make)(const TempFolder&);
+    const char* reason;
+};
+
+TEST_F(NewGameTest, leavesTheGameAsItWasWhenTheTagFileFails)
+{
+    const BadFile cases[] = {
+        {"missing", [](const TempFolder& f) { std::filesystem::remove(f.path / "tags.txt"); },
+         ": No such file or directory."},
+        {"a folder",
+         [](const TempFolder& f) {
+             std::filesystem::remove(f.path / "tags.txt");
+             std::filesystem::create_directory(f.path / "tags.txt");
+         },
+         ": Is a directory."},
+        {"a pipe",
+         [](const TempFolder& f) {
+             std::filesystem::remove(f.path / "tags.txt");
+             mkfifo((f.path / "tags.txt").c_str(), 0600);
+         },
+         ": not a regular file."},
+        {"empty", [](const TempFolder& f) { f.Write(""); },
+         " has no line that holds a tag of 1 to 80 characters."},
+        {"only lines too long", [](const TempFolder& f) { f.Write(std::string(81, 'a') + "\n\n"); },
+         " has no line that holds a tag of 1 to 80 characters."},
+    };
+    for (const auto& c : cases) {
+        Start("Abba, cab!");
+        puzzle.ChangeEntry(2, "Q");
+        const PuzzleState before = state();
+        c.make(folder);
+        board.calls.clear();
+        const auto failure = puzzle.NewGame();
+        ASSERT_TRUE(failure) << c.name;
+        EXPECT_NE(failure->find((folder.path / "tags.txt").string() + c.reason), std::string::npos)
+            << c.name << ": " << *failure;
+        EXPECT_EQ(state(), before) << c.name;
+        for (const std::string& call : board.calls)
+            EXPECT_EQ(call.rfind("EnableInput", 0), 0u) << c.name << ": " << call;
+        std::filesystem::remove_all(folder.path / "tags.txt");
+    }
+}
+
+TEST_F(NewGameTest, givesTheSystemsReasonForAFileItMayNotRead)
+{
+    Start("Abba, cab!");
+    const PuzzleState before = state();
+    chmod((folder.path / "tags.txt").c_str(), 0);
+    chmod(folder.path.c_str(), 0755);
+    // Run as an ordinary user, since root may read anything.
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && setuid(65534) != 0)
+                std::_Exit(3);
+            const auto failure = puzzle.NewGame();
+            std::fputs(failure ? failure->c_str() : "no failure", stderr);
+            std::_Exit(failure && state() == before ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "tags.txt: Permission denied\\.");
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+#include "Text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct DecodeCase {
+    const char* name;
+    std::string bytes;
+    std::u32string expected;
+};
+
+TEST(DecodeLine, readsValidUtf8AsUtf8AndAnythingElseAsLatin1)
+{
+    const DecodeCase cases[] = {
+        {"ascii", "Hi, Bob!", U"Hi, Bob!"},
+        {"empty", "", U""},
+        {"two-byte UTF-8", "caf\xC3\xA9", U"caf\u00E9"},
+        {"three-byte UTF-8", "\xE2\x82\xAC" "5", U"\u20AC5"},
+        {"four-byte UTF-8", "ok \xF0\x9F\x98\x80", U"ok \U0001F600"},
+        {"Latin-1", "caf\xE9", U"caf\u00E9"},
+        {"overlong slash", "a\xC0\xAF", U"a\u00C0\u00AF"},
+        {"overlong three-byte", "\xE0\x80\xAF", U"\u00E0\u0080\u00AF"},
+        {"surrogate", "\xED\xA0\x80", U"\u00ED\u00A0\u0080"},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", U"\u00F4\u0090\u0080\u0080"},
+        {"cut short at the end", "ab\xE2\x82", U"ab\u00E2\u0082"},
+        {"lone continuation byte", "\x80z", U"\u0080z"},
+        // One bad sequence makes the whole line Latin-1, the valid pairs included.
+        {"valid then invalid", "\xC3\xA9\xFF", U"\u00C3\u00A9\u00FF"},
+        {"NUL kept", std::string("a\0b", 3), std::u32string(U"a\0b", 3)},
+    };
+    std::u32string out = U"left over";
+    for (const auto& c : cases) {
+        DecodeLine(c.bytes, out);
+        EXPECT_EQ(out, c.expected) << c.name;
+    }
+}
+
+TEST(EncodeUtf8, isTheInverseOfDecodingForEveryLength)
+{
+    for (char32_t c : {U'A', U'\u00E9', U'\u07FF', U'\u0800', U'\u20AC', U'\uFFFD',
+                       U'\U00010000', U'\U0001F600', U'\U0010FFFF'}) {
+        std::u32string back;
+        DecodeLine(EncodeUtf8(c), back);
+        EXPECT_EQ(back, std::u32string(1, c)) << static_cast<unsigned>(c);
+    }
+}
+
+TEST(UpperCase, capitalisesSmallLettersAndNeverMakesANewAsciiLetter)
+{
+    const struct {
+        char32_t in, out;
+    } cases[] = {
+        {U'a', U'A'},           {U'z', U'Z'},           {U'A', U'A'},
+        {U'1', U'1'},           {U'!', U'!'},           {U'\u00E9', U'\u00C9'}, // é
+        {U'\u00F7', U'\u00F7'}, // division sign
+        {U'\u00FF', U'\u0178'}, // ÿ
+        {U'\u00DF', U'\u00DF'}, // ß has no one-letter capital
+        {U'\u0101', U'\u0100'}, // ā
+        {U'\u013A', U'\u0139'}, // ĺ
+        {U'\u017E', U'\u017D'}, // ž
+        {U'\u0131', U'\u0131'}, // dotless i would become I
+        {U'\u017F', U'\u017F'}, // long s would become S
+        {U'\u03C9', U'\u03A9'}, // ω
+        {U'\u03C2', U'\u03A3'}, // final sigma
+        {U'\u044F', U'\u042F'}, // я
+        {U'\u0451', U'\u0401'}, // ё
+        {U'\U0001F600', U'\U0001F600'},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(static_cast<unsigned>(UpperCase(c.in)), static_cast<unsigned>(c.out))
+            << static_cast<unsigned>(c.in);
+
+    for (char32_t c = 0; c < 0x800; ++c) {
+        if ((c < U'a' || c > U'z') && (c < U'A' || c > U'Z')) {
+            EXPECT_FALSE(IsLetter(c)) << static_cast<unsigned>(c);
+        }
+    }
+}
+
+TEST(IsLetter, looksAtTheFirstCharacterOfATextInEitherCase)
+{
+    const struct {
+        const char* text;
+        bool letter;
+    } cases[] = {
+        {"A", true},  {"Z", true},  {"a", true},        {"z", true},
+        {"q!", true}, {"@", false}, {"[", false},       {"`", false},
+        {"{", false}, {"7", false}, {" ", false},       {"'", false},
+        {"", false},  {"\xC3\xA9", false} /* é */, {"\xC4\xB1", false} /* ı */,
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsLetter(std::string_view(c.text)), c.letter) << '"' << c.text << '"';
+}
+
+} // namespace
