@@ -44,8 +44,9 @@ TagPick PickTag(int wrapIndex, RandomSource& random, Board& board)
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::current_path(ec);
     if (ec)
-        return {{}, "Cannot find the current folder, where " + std::string(kTagFileName) +
-                        " should be: " + ec.message() + "."};
+        return {{},
+                "Cannot find the current folder, where " + std::string(kTagFileName) +
+                    " should be: " + ec.message() + "."};
     const std::filesystem::path path = folder / kTagFileName;
 
     TagFileReader reader(path);
@@ -66,8 +67,9 @@ TagPick PickTag(int wrapIndex, RandomSource& random, Board& board)
     if (!reader.error().empty())
         return Failure(path, reader.error());
     if (count == 0)
-        return {{}, "The tag file " + path.string() +
-                        " has no line that holds a tag of 1 to 80 characters."};
+        return {{},
+                "The tag file " + path.string() +
+                    " has no line that holds a tag of 1 to 80 characters."};
 
     reader.Reopen();
     if (!reader.error().empty())

@@ -56,8 +56,8 @@ void Puzzle::CollectSlots()
     auto& letters = puzzleState.slotLetters;
     int n = 0;
     for (const TagCell& cell : puzzleState.cells) {
-        if (cell.isLetter && std::find(letters.begin(), letters.begin() + n, cell.cipher) ==
-                                 letters.begin() + n)
+        if (cell.isLetter &&
+            std::find(letters.begin(), letters.begin() + n, cell.cipher) == letters.begin() + n)
             letters[n++] = cell.cipher;
     }
     puzzleState.lastSlot = static_cast<std::int16_t>(n - 1);

@@ -16,8 +16,8 @@ std::chrono::nanoseconds TimeSinceMidnight()
     using namespace std::chrono;
     const auto now = system_clock::now();
     const std::time_t whole = system_clock::to_time_t(now);
-    const auto fraction = std::max(nanoseconds{0}, duration_cast<nanoseconds>(
-                                                       now - system_clock::from_time_t(whole)));
+    const auto fraction = std::max(
+        nanoseconds{0}, duration_cast<nanoseconds>(now - system_clock::from_time_t(whole)));
     seconds ofDay{whole % 86400}; // UTC, should the local time be unknown
     if (const std::tm* local = std::localtime(&whole))
         ofDay = hours{local->tm_hour} + minutes{local->tm_min} + seconds{local->tm_sec};

@@ -1,15 +1,12 @@
-#include "Puzzle.h"
-
 #include "Fakes.h"
+#include "Puzzle.h"
 #include "TempFolder.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
-
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cstdio>
-#include <string>
 
 namespace {
 
@@ -97,7 +94,7 @@ TEST_F(NewGameTest, showsEachUsedSlotBeforeClearingItsEntryAndHidesTheRest)
 {
     Start("Abba, cab!");
     std::vector<std::string> expected = {
-        "EnableInput off", "EnableInput on", "ShowCells 10",  "ShowSlot 0 Z", "ShowEntry 0 ''",
+        "EnableInput off", "EnableInput on", "ShowCells 10", "ShowSlot 0 Z",   "ShowEntry 0 ''",
         "ShowSlot 1 A",    "ShowEntry 1 ''", "ShowSlot 2 B", "ShowEntry 2 ''",
     };
     for (int k = 3; k < kSlotCount; ++k)

@@ -6,7 +6,6 @@
 #include "Text.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace {
@@ -46,9 +45,9 @@ TEST(PickTag, mapsTheDrawToALineWithZeroForTheLastOne)
 
 TEST(PickTag, passesOverLinesThatCannotBeShownAsATag)
 {
-    const std::string letters80(80, 'x');             // a hyphen at the break makes it 81
+    const std::string letters80(80, 'x'); // a hyphen at the break makes it 81
     const std::string spaced80 = std::string(43, 'x') + " " + std::string(36, 'x');
-    const std::string emoji80 = [] {                 // 80 characters in 320 bytes
+    const std::string emoji80 = [] { // 80 characters in 320 bytes
         std::string s;
         for (int i = 0; i < 80; ++i)
             s += "\xF0\x9F\x98\x80";
@@ -62,7 +61,9 @@ TEST(PickTag, passesOverLinesThatCannotBeShownAsATag)
     } cases[] = {
         {"empty lines", "\nfirst\n\n\nsecond\n\n", {"first", "second"}},
         {"too long after the hyphen", "first\n" + letters80 + "\nsecond", {"first", "second"}},
-        {"80 cells fit", letters80.substr(0, 79) + "\n" + spaced80, {letters80.substr(0, 79), spaced80}},
+        {"80 cells fit",
+         letters80.substr(0, 79) + "\n" + spaced80,
+         {letters80.substr(0, 79), spaced80}},
         {"80 wide characters fit", emoji81 + "\n" + emoji80 + "\nlast", {emoji80, "last"}},
         {"spaces are a tag", " \n  a  ", {" ", "  a  "}},
     };

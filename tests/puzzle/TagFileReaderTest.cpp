@@ -3,10 +3,8 @@
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
-
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {

@@ -16,7 +16,10 @@ TEST(DecodeLine, readsValidUtf8AsUtf8AndAnythingElseAsLatin1)
         {"ascii", "Hi, Bob!", U"Hi, Bob!"},
         {"empty", "", U""},
         {"two-byte UTF-8", "caf\xC3\xA9", U"caf\u00E9"},
-        {"three-byte UTF-8", "\xE2\x82\xAC" "5", U"\u20AC5"},
+        {"three-byte UTF-8",
+         "\xE2\x82\xAC"
+         "5",
+         U"\u20AC5"},
         {"four-byte UTF-8", "ok \xF0\x9F\x98\x80", U"ok \U0001F600"},
         {"Latin-1", "caf\xE9", U"caf\u00E9"},
         {"overlong slash", "a\xC0\xAF", U"a\u00C0\u00AF"},
@@ -38,8 +41,8 @@ TEST(DecodeLine, readsValidUtf8AsUtf8AndAnythingElseAsLatin1)
 
 TEST(EncodeUtf8, isTheInverseOfDecodingForEveryLength)
 {
-    for (char32_t c : {U'A', U'\u00E9', U'\u07FF', U'\u0800', U'\u20AC', U'\uFFFD',
-                       U'\U00010000', U'\U0001F600', U'\U0010FFFF'}) {
+    for (char32_t c : {U'A', U'\u00E9', U'\u07FF', U'\u0800', U'\u20AC', U'\uFFFD', U'\U00010000',
+                       U'\U0001F600', U'\U0010FFFF'}) {
         std::u32string back;
         DecodeLine(EncodeUtf8(c), back);
         EXPECT_EQ(back, std::u32string(1, c)) << static_cast<unsigned>(c);
@@ -51,8 +54,12 @@ TEST(UpperCase, capitalisesSmallLettersAndNeverMakesANewAsciiLetter)
     const struct {
         char32_t in, out;
     } cases[] = {
-        {U'a', U'A'},           {U'z', U'Z'},           {U'A', U'A'},
-        {U'1', U'1'},           {U'!', U'!'},           {U'\u00E9', U'\u00C9'}, // é
+        {U'a', U'A'},
+        {U'z', U'Z'},
+        {U'A', U'A'},
+        {U'1', U'1'},
+        {U'!', U'!'},
+        {U'\u00E9', U'\u00C9'}, // é
         {U'\u00F7', U'\u00F7'}, // division sign
         {U'\u00FF', U'\u0178'}, // ÿ
         {U'\u00DF', U'\u00DF'}, // ß has no one-letter capital
@@ -84,10 +91,21 @@ TEST(IsLetter, looksAtTheFirstCharacterOfATextInEitherCase)
         const char* text;
         bool letter;
     } cases[] = {
-        {"A", true},  {"Z", true},  {"a", true},        {"z", true},
-        {"q!", true}, {"@", false}, {"[", false},       {"`", false},
-        {"{", false}, {"7", false}, {" ", false},       {"'", false},
-        {"", false},  {"\xC3\xA9", false} /* é */, {"\xC4\xB1", false} /* ı */,
+        {"A", true},
+        {"Z", true},
+        {"a", true},
+        {"z", true},
+        {"q!", true},
+        {"@", false},
+        {"[", false},
+        {"`", false},
+        {"{", false},
+        {"7", false},
+        {" ", false},
+        {"'", false},
+        {"", false},
+        {"\xC3\xA9", false} /* é */,
+        {"\xC4\xB1", false} /* ı */,
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsLetter(std::string_view(c.text)), c.letter) << '"' << c.text << '"';
