@@ -82,4 +82,66 @@ void Puzzle::ChangeEntry(int k, std::string text)
 {
     puzzleState.entries[k].text = std::move(text);
     board.ShowEntry(puzzleState, k);
+    SetSlotGuess(k);
+}
+
+void Puzzle::SetSlotGuess(int k)
+{
+    const std::string& letter = puzzleState.slotLetters[k];
+    for (int i = 0; i <= puzzleState.lastCell; ++i) {
+        TagCell& cell = puzzleState.cells[i];
+        if (cell.cipher == letter) {
+            cell.guess = puzzleState.entries[k].text;
+            board.ShowGuess(puzzleState, i);
+        }
+    }
+    if (IsSolved() && !puzzleState.hasWon) {
+        puzzleState.hasWon = true;
+        board.ShowWinMessage();
+    }
+}
+
+bool Puzzle::IsSolved() const
+{
+    return std::all_of(puzzleState.cells.begin(), puzzleState.cells.end(),
+                       [](const TagCell& cell) { return cell.guess == cell.plain; });
+}
+
+std::string Puzzle::RightLetter(int k) const
+{
+    return std::string(1, puzzleState.decodeKey[puzzleState.slotLetters[k][0] - 'A']);
+}
+
+void Puzzle::CheckCurrentSlot()
+{
+    for (int k = 0; k <= puzzleState.lastSlot; ++k) {
+        if (!puzzleState.entries[k].current)
+            continue;
+        if (puzzleState.entries[k].text != RightLetter(k)) {
+            ChangeEntry(k, "");
+            return;
+        }
+    }
+}
+
+void Puzzle::SolveCurrentSlot()
+{
+    for (int k = 0; k <= puzzleState.lastSlot; ++k) {
+        if (puzzleState.entries[k].current) {
+            ChangeEntry(k, RightLetter(k));
+            return;
+        }
+    }
+}
+
+void Puzzle::SolveAllSlots()
+{
+    for (int k = 0; k <= puzzleState.lastSlot; ++k)
+        ChangeEntry(k, RightLetter(k));
+}
+
+void Puzzle::FocusGained(int k)
+{
+    for (int i = 0; i <= puzzleState.lastSlot; ++i)
+        puzzleState.entries[i].current = i == k;
 }

@@ -27,10 +27,29 @@ public:
     // and the board are then left exactly as they were.
     std::optional<std::string> NewGame();
 
-    // Sets slot k's entry text, 0 <= k < kSlotCount, and shows it: an entry change.
+    // An entry change: sets slot k's text, 0 <= k < kSlotCount, shows it, then runs
+    // SetSlotGuess(k). Setting the text that the entry already holds is a change too.
     void ChangeEntry(int k, std::string text);
 
+    // Copies slot k's entry into the guess of every cell of its cipher letter, then shows the win
+    // message if the guess row now spells the tag and it has not been shown in this game.
+    void SetSlotGuess(int k);
+    // Every cell's guess equals its character.
+    bool IsSolved() const;
+
+    // Erases the entry of the first current slot, in slot order, that does not hold its right
+    // letter; current slots holding theirs are passed over.
+    void CheckCurrentSlot();
+    // Fills the first current slot, in slot order, with its right letter.
+    void SolveCurrentSlot();
+    // Fills every used slot with its right letter, in slot order.
+    void SolveAllSlots();
+
+    // Box k gained the focus: of the used slots, k alone is current. Marks above lastSlot stay.
+    void FocusGained(int k);
+
 private:
+    std::string RightLetter(int k) const;
     void LayOutCells(const std::u32string& tag);
     void CollectSlots();
     void ResetSlots();

@@ -2,8 +2,9 @@
 
 #include "Fakes.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <string>
 
 namespace {

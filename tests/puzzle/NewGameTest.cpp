@@ -1,52 +1,16 @@
-#include "Fakes.h"
-#include "Puzzle.h"
-#include "TempFolder.h"
+#include "GameFixture.h"
 
-#include <cstdio>
 #include <gtest/gtest.h>
-#include <string>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <string>
+
 namespace {
 
-// With a source of zeros the key shifts the alphabet by one (A is shown as Z, B as A, ...) and
-// PickTag always takes the file's last playable line.
-struct NewGameTest : ::testing::Test {
-    TempFolder folder;
-    RecordingBoard board;
-    ScriptedRandom zeros;
-    Puzzle puzzle{board, zeros};
-
-    NewGameTest() { puzzle.SetWrapIndex(44); }
-
-    const PuzzleState& state() const { return puzzle.state(); }
-
-    void Start(const std::string& tag)
-    {
-        folder.Write(tag + "\n");
-        board.calls.clear();
-        const auto failure = puzzle.NewGame();
-        ASSERT_FALSE(failure) << *failure;
-    }
-
-    // One row of the board as text: a character for each cell, "_" for an empty guess.
-    std::string Row(std::string TagCell::*field) const
-    {
-        std::string row;
-        for (const TagCell& cell : state().cells)
-            row += (cell.*field).empty() ? "_" : cell.*field;
-        return row;
-    }
-
-    std::string SlotLetters(int count) const
-    {
-        std::string letters;
-        for (int k = 0; k < count; ++k)
-            letters += state().slotLetters[k].empty() ? "_" : state().slotLetters[k];
-        return letters;
-    }
-};
+using NewGameTest = GameFixture;
 
 TEST_F(NewGameTest, laysOutTheUpperCasedTagWithItsCipherAndGuessRows)
 {
@@ -93,9 +57,12 @@ TEST_F(NewGameTest, collectsTheCipherLettersInOrderOfFirstAppearance)
 TEST_F(NewGameTest, showsEachUsedSlotBeforeClearingItsEntryAndHidesTheRest)
 {
     Start("Abba, cab!");
+    // Cells 0, 3, 7 show Z; 1, 2, 8 show A; 6 shows B.
     std::vector<std::string> expected = {
-        "EnableInput off", "EnableInput on", "ShowCells 10", "ShowSlot 0 Z",   "ShowEntry 0 ''",
-        "ShowSlot 1 A",    "ShowEntry 1 ''", "ShowSlot 2 B", "ShowEntry 2 ''",
+        "EnableInput off", "EnableInput on", "ShowCells 10",   "ShowSlot 0 Z",
+        "ShowEntry 0 ''",  "ShowGuess 0 ''", "ShowGuess 3 ''", "ShowGuess 7 ''",
+        "ShowSlot 1 A",    "ShowEntry 1 ''", "ShowGuess 1 ''", "ShowGuess 2 ''",
+        "ShowGuess 8 ''",  "ShowSlot 2 B",   "ShowEntry 2 ''", "ShowGuess 6 ''",
     };
     for (int k = 3; k < kSlotCount; ++k)
         expected.push_back("HideSlot " + std::to_string(k));
@@ -132,6 +99,7 @@ TEST_F(NewGameTest, givesATagWithoutLettersNoSlotButKeepsSlotZerosLetter)
     EXPECT_EQ(Row(&TagCell::guess), "12 + 3 = 15");
     EXPECT_EQ(board.calls[3], "ShowSlot 0 A");
     EXPECT_EQ(board.calls[4], "ShowEntry 0 ''");
+    EXPECT_EQ(board.calls[5], "ShowWinMessage") << "a tag without letters is solved at once";
     EXPECT_EQ(board.calls.back(), "HideSlot 25");
     EXPECT_TRUE(state().entries[0].current);
 }

@@ -6,6 +6,7 @@
 #include "Text.h"
 
 #include <gtest/gtest.h>
+
 #include <string>
 
 namespace {

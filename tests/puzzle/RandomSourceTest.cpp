@@ -2,8 +2,9 @@
 
 #include "Fakes.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <vector>
 
 namespace {

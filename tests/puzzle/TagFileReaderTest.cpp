@@ -3,8 +3,10 @@
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
-#include <string>
+
 #include <sys/stat.h>
+
+#include <string>
 #include <vector>
 
 namespace {

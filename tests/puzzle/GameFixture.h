@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Fakes.h"
+#include "Puzzle.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// A puzzle on a recording board, in a folder of its own. With a source of zeros the key shifts
+// the alphabet by one (A is shown as Z, B as A, ...) and the pick is always the file's last
+// playable line.
+struct GameFixture : ::testing::Test {
+    TempFolder folder;
+    RecordingBoard board;
+    ScriptedRandom zeros;
+    Puzzle puzzle{board, zeros};
+
+    GameFixture() { puzzle.SetWrapIndex(44); }
+
+    const PuzzleState& state() const { return puzzle.state(); }
+
+    // Starts a game on `tag` and forgets the board calls made so far.
+    void Start(const std::string& tag)
+    {
+        folder.Write(tag + "\n");
+        board.calls.clear();
+        const auto failure = puzzle.NewGame();
+        ASSERT_FALSE(failure) << *failure;
+    }
+
+    // One row of the board as text: a character for each cell, "_" for an empty text.
+    std::string Row(std::string TagCell::*field) const
+    {
+        std::string row;
+        for (const TagCell& cell : state().cells)
+            row += (cell.*field).empty() ? "_" : cell.*field;
+        return row;
+    }
+
+    // The texts of slots 0..count - 1, "_" for an empty one.
+    std::string Entries(int count) const
+    {
+        std::string texts;
+        for (int k = 0; k < count; ++k)
+            texts += state().entries[k].text.empty() ? "_" : state().entries[k].text;
+        return texts;
+    }
+
+    std::string SlotLetters(int count) const
+    {
+        std::string letters;
+        for (int k = 0; k < count; ++k)
+            letters += state().slotLetters[k].empty() ? "_" : state().slotLetters[k];
+        return letters;
+    }
+};
