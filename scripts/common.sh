@@ -21,8 +21,9 @@ ensure_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# What the build needs on a fresh Debian 12.
-BUILD_PACKAGES=(g++ make cmake libgtest-dev)
+# What the build and the tests need on a fresh Debian 12; the Times New Roman of the board
+# comes from its metric twin in fonts-liberation.
+BUILD_PACKAGES=(g++ make cmake libgtest-dev qt6-base-dev fonts-liberation)
 
 # Configures and builds into `$1` (default build/) with the given extra CMake options, printing
 # nothing unless something fails.

@@ -1,0 +1,15 @@
+#include "FrmMain.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    FrmMain frmMain;
+    if (!frmMain.hasGame())
+        return EXIT_FAILURE; // the window has told the player why
+    frmMain.show();
+    return app.exec();
+}

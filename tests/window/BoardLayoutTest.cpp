@@ -1,0 +1,99 @@
+#include "WindowFixture.h"
+
+#include <QFontInfo>
+#include <QFrame>
+#include <gtest/gtest.h>
+
+namespace {
+
+using BoardLayoutTest = WindowFixture;
+
+TEST_F(BoardLayoutTest, placesEveryControlOnTheBoardsPixelGrid)
+{
+    Open("Abba, cab!");
+    const struct {
+        const char* name;
+        QRect geometry;
+    } cases[] = {
+        {"lblSolve(0)", {16, 32, 17, 25}},    {"lblSolve(1)", {40, 32, 17, 25}},
+        {"lblSolve(25)", {616, 32, 17, 25}},  {"txtSolve(0)", {8, 56, 25, 29}},
+        {"txtSolve(1)", {32, 56, 25, 29}},    {"txtSolve(25)", {608, 56, 25, 29}},
+        {"Line1", {0, 120, 728, 1}},          {"lblGuess(0)", {8, 152, 17, 25}},
+        {"lblGuess(1)", {24, 152, 17, 25}},   {"lblGuess(43)", {696, 152, 17, 25}},
+        {"lblGuess(44)", {8, 208, 17, 25}},   {"lblGuess(45)", {24, 208, 17, 25}},
+        {"lblGuess(79)", {568, 208, 17, 25}}, {"lblTag(0)", {8, 176, 17, 25}},
+        {"lblTag(1)", {24, 176, 17, 25}},     {"lblTag(43)", {696, 176, 17, 25}},
+        {"lblTag(44)", {8, 232, 17, 25}},     {"lblTag(79)", {568, 232, 17, 25}},
+    };
+    for (const auto& c : cases) {
+        const auto* control = window->findChild<QWidget*>(QLatin1String(c.name));
+        ASSERT_NE(control, nullptr) << c.name;
+        EXPECT_EQ(control->geometry(), c.geometry) << c.name;
+        EXPECT_EQ(control->parentWidget(), window->centralWidget()) << c.name;
+    }
+    EXPECT_EQ(window->centralWidget()->size(), QSize(727, 305));
+    EXPECT_EQ(state().wrapIndex, 44);
+}
+
+TEST_F(BoardLayoutTest, makesEveryElementACopyOfElementZero)
+{
+    Open("Abba, cab!");
+    for (const char* array : {"lblTag", "lblGuess", "lblSolve"}) {
+        const QLabel* first = label(array, 0);
+        EXPECT_EQ(first->textFormat(), Qt::PlainText) << array;
+        EXPECT_FALSE(first->autoFillBackground()) << array << ": transparent";
+        const int count = QLatin1String(array) == QLatin1String("lblSolve") ? 26 : 80;
+        for (int i = 1; i < count; ++i) {
+            const QLabel* copy = label(array, i);
+            ASSERT_NE(copy, nullptr) << array << i;
+            EXPECT_EQ(copy->font(), first->font()) << array << i;
+            EXPECT_EQ(copy->size(), first->size()) << array << i;
+            EXPECT_EQ(copy->alignment(), first->alignment()) << array << i;
+            EXPECT_EQ(copy->textFormat(), first->textFormat()) << array << i;
+            EXPECT_FALSE(copy->autoFillBackground()) << array << i;
+        }
+    }
+    EXPECT_EQ(label("lblSolve", 0)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_EQ(label("lblGuess", 0)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(label("lblTag", 0)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    for (int k = 0; k < 26; ++k) {
+        EXPECT_EQ(box(k)->font(), box(0)->font()) << k;
+        EXPECT_EQ(box(k)->size(), box(0)->size()) << k;
+        EXPECT_EQ(box(k)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter) << k;
+    }
+}
+
+TEST_F(BoardLayoutTest, writesTheBoardInTimesNewRomanOrItsMetricTwin)
+{
+    Open("Abba, cab!");
+    for (const QWidget* control :
+         {static_cast<QWidget*>(label("lblTag", 0)), static_cast<QWidget*>(label("lblGuess", 79)),
+          static_cast<QWidget*>(label("lblSolve", 25)), static_cast<QWidget*>(box(0))}) {
+        const QFontInfo actual(control->font());
+        EXPECT_TRUE(actual.family() == QLatin1String("Times New Roman") ||
+                    actual.family() == QLatin1String("Liberation Serif"))
+            << control->objectName().toStdString() << " got " << actual.family().toStdString();
+        EXPECT_DOUBLE_EQ(control->font().pointSizeF(), 14.25);
+        EXPECT_FALSE(actual.bold());
+        EXPECT_FALSE(actual.italic());
+    }
+}
+
+TEST_F(BoardLayoutTest, isAFixedWindowThatCanBeClosedAndMinimisedButNotMaximised)
+{
+    Open("Abba, cab!");
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_EQ(window->windowTitle(), QLatin1String("Glorvane"));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_EQ(window->size(), window->minimumSize());
+    EXPECT_EQ(window->centralWidget()->size(), QSize(727, 305));
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    window->resize(1000, 600);
+    EXPECT_EQ(window->centralWidget()->size(), QSize(727, 305)) << "not resizable";
+}
+
+} // namespace

@@ -1,0 +1,246 @@
+#include "FrmMain.h"
+
+#include "Layout.h"
+#include "SlotBox.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QMessageBox>
+
+namespace {
+
+QFont BoardFont()
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setStyleHint(QFont::Serif);
+    font.setPointSizeF(14.25);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+QString Text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+QString ElementName(const char* array, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& geometry,
+                  Qt::Alignment alignment)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFont(BoardFont());
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment);
+    label->setAutoFillBackground(false); // transparent
+    label->setGeometry(geometry);
+    return label;
+}
+
+// A new label like `original` (font, size, alignment) with its own name, not yet placed.
+QLabel* CopyOf(const QLabel* original, const QString& name)
+{
+    return MakeLabel(original->parentWidget(), name, QRect(QPoint(), original->size()),
+                     original->alignment());
+}
+
+SlotBox* CopyOf(const SlotBox* original, int slot)
+{
+    auto* box = new SlotBox(slot, original->parentWidget());
+    box->setFont(original->font());
+    box->setAlignment(original->alignment());
+    box->resize(original->size());
+    return box;
+}
+
+} // namespace
+
+FrmMain::FrmMain(std::unique_ptr<RandomSource> randomSource, QWidget* parent)
+    : QMainWindow(parent),
+      random(randomSource ? std::move(randomSource) : std::make_unique<ClockSeededRandom>()),
+      puzzle(*this, *random)
+{
+    setWindowTitle(QStringLiteral("Glorvane"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    auto* client = new QWidget(this);
+    client->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    CreateDesignTimeControls();
+    LayOutBoard();
+    if (auto failure = puzzle.NewGame()) {
+        showTagFileFailure(*failure);
+        return;
+    }
+    started = true;
+    txtSolve[0]->setFocus();
+}
+
+FrmMain::~FrmMain() = default;
+
+void FrmMain::CreateDesignTimeControls()
+{
+    QWidget* client = centralWidget();
+    lblSolve[0] = MakeLabel(client, ElementName("lblSolve", 0), QRect(16, 32, 17, 25),
+                            Qt::AlignLeft | Qt::AlignTop);
+    txtSolve[0] = new SlotBox(0, client);
+    txtSolve[0]->setFont(BoardFont());
+    txtSolve[0]->setGeometry(8, 56, 25, 29);
+
+    Line1 = new QFrame(client);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setFrameShape(QFrame::HLine);
+    Line1->setFrameShadow(QFrame::Plain);
+    Line1->setLineWidth(1);
+    Line1->setGeometry(0, 120, 728, 1);
+
+    lblGuess[0] = MakeLabel(client, ElementName("lblGuess", 0), QRect(8, 152, 17, 25),
+                            Qt::AlignHCenter | Qt::AlignTop);
+    lblTag[0] = MakeLabel(client, ElementName("lblTag", 0), QRect(8, 176, 17, 25),
+                          Qt::AlignHCenter | Qt::AlignTop);
+    connect(txtSolve[0], &SlotBox::focusReceived, this, &FrmMain::boxFocusReceived);
+}
+
+void FrmMain::LayOutBoard()
+{
+    const int width = centralWidget()->width();
+    const int wrapIndex = ComputeWrapIndex(width);
+    puzzle.SetWrapIndex(wrapIndex);
+    const int lineShift = wrapIndex == kBoardCells ? 0 : 16 * wrapIndex;
+
+    // Places a new copy at (left, top), or on the second line when it would reach the right
+    // margin; copies start disabled and hidden.
+    const auto place = [&](QWidget* copy, int left, int top) {
+        if (left > width - 24) {
+            left -= lineShift;
+            top += 56;
+        }
+        copy->move(left, top);
+        copy->setEnabled(false);
+        copy->hide();
+    };
+    for (int i = 1; i < kBoardCells; ++i) {
+        lblTag[i] = CopyOf(lblTag[0], ElementName("lblTag", i));
+        place(lblTag[i], 8 + 16 * i, lblTag[0]->y());
+        lblGuess[i] = CopyOf(lblGuess[0], ElementName("lblGuess", i));
+        place(lblGuess[i], 8 + 16 * i, lblGuess[0]->y());
+    }
+    for (int i = 1; i < kSlotCount; ++i) {
+        lblSolve[i] = CopyOf(lblSolve[0], ElementName("lblSolve", i));
+        place(lblSolve[i], 16 + 24 * i, lblSolve[0]->y());
+        txtSolve[i] = CopyOf(txtSolve[0], i);
+        place(txtSolve[i], 8 + 24 * i, txtSolve[0]->y());
+        connect(txtSolve[i], &SlotBox::focusReceived, this, &FrmMain::boxFocusReceived);
+    }
+}
+
+void FrmMain::newGame()
+{
+    if (auto failure = puzzle.NewGame())
+        showTagFileFailure(*failure);
+}
+
+void FrmMain::checkLetter()
+{
+    puzzle.CheckCurrentSlot();
+}
+
+void FrmMain::solveLetter()
+{
+    puzzle.SolveCurrentSlot();
+}
+
+void FrmMain::solvePuzzle()
+{
+    puzzle.SolveAllSlots();
+}
+
+void FrmMain::ShowCells(const PuzzleState& state)
+{
+    lblTag[0]->setText(Text(state.cells[0].cipher));
+    lblGuess[0]->setText(Text(state.cells[0].guess));
+    for (int i = 1; i < kBoardCells; ++i) {
+        const bool used = i <= state.lastCell;
+        for (QLabel* label : {lblTag[i], lblGuess[i]}) {
+            if (used)
+                label->setText(
+                    Text(label == lblTag[i] ? state.cells[i].cipher : state.cells[i].guess));
+            label->setEnabled(used);
+            label->setVisible(used);
+        }
+    }
+}
+
+void FrmMain::ShowSlot(const PuzzleState& state, int k)
+{
+    lblSolve[k]->setText(Text(state.slotLetters[k]));
+    if (k == 0)
+        return;
+    lblSolve[k]->setEnabled(true);
+    lblSolve[k]->show();
+    txtSolve[k]->setEnabled(true);
+    txtSolve[k]->show();
+}
+
+void FrmMain::HideSlot(int k)
+{
+    // A hidden box cannot keep the focus; box 0 is always there to take it.
+    if (txtSolve[k]->hasFocus())
+        txtSolve[0]->setFocus(Qt::OtherFocusReason);
+    lblSolve[k]->setEnabled(false);
+    lblSolve[k]->hide();
+    txtSolve[k]->setEnabled(false);
+    txtSolve[k]->hide();
+}
+
+void FrmMain::ShowGuess(const PuzzleState& state, int i)
+{
+    lblGuess[i]->setText(Text(state.cells[i].guess));
+}
+
+void FrmMain::ShowEntry(const PuzzleState& state, int k)
+{
+    txtSolve[k]->setText(Text(state.entries[k].text));
+}
+
+void FrmMain::EnableInput(bool enabled)
+{
+    inputBlocker.setActive(!enabled);
+}
+
+void FrmMain::ShowWinMessage()
+{
+    QMessageBox box(this);
+    box.setWindowTitle(QStringLiteral("Yaaay!"));
+    box.setText(QStringLiteral("You won!"));
+    box.setIcon(QMessageBox::NoIcon);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+void FrmMain::showTagFileFailure(const std::string& failure)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Glorvane"), Text(failure),
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+void FrmMain::boxFocusReceived(int slot, Qt::FocusReason reason)
+{
+    // The focus coming back to the box that had it, after a menu, the menu bar or another
+    // window, is no move of the focus: the current marks stay as they are.
+    const bool cameBack = slot == lastFocusedBox &&
+                          (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason ||
+                           reason == Qt::ActiveWindowFocusReason);
+    lastFocusedBox = slot;
+    if (!cameBack)
+        puzzle.FocusGained(slot);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Board.h"
+#include "InputBlocker.h"
+#include "Puzzle.h"
+#include "RandomSource.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+#include <string>
+
+class QFrame;
+class QLabel;
+class SlotBox;
+
+// The game's one window: the slots above the line, the guess and cipher rows below it. It owns
+// the puzzle and shows it; every rule lives in the puzzle.
+//
+// Construction lays out the board and starts the first game. When that fails (no readable tag
+// file) the player has been told why, and hasGame() is false: the window is not to be shown.
+class FrmMain : public QMainWindow, public Board {
+    Q_OBJECT
+public:
+    // The width and height of the client area, below the menu bar.
+    static constexpr int kClientWidth = 727;
+    static constexpr int kClientHeight = 305;
+
+    // Without a random source of its own, the window seeds one from the clock.
+    explicit FrmMain(std::unique_ptr<RandomSource> random = nullptr, QWidget* parent = nullptr);
+    ~FrmMain() override;
+
+    bool hasGame() const { return started; }
+    const PuzzleState& state() const { return puzzle.state(); }
+
+    // The commands of the menus. New Game says so when the tag file fails, and keeps the game
+    // in progress.
+    void newGame();
+    void checkLetter();
+    void solveLetter();
+    void solvePuzzle();
+
+    // Board
+    void ShowCells(const PuzzleState& state) override;
+    void ShowSlot(const PuzzleState& state, int k) override;
+    void HideSlot(int k) override;
+    void ShowGuess(const PuzzleState& state, int i) override;
+    void ShowEntry(const PuzzleState& state, int k) override;
+    void EnableInput(bool enabled) override;
+    void ShowWinMessage() override;
+
+private:
+    void CreateDesignTimeControls();
+    void LayOutBoard();
+    void showTagFileFailure(const std::string& failure);
+    void boxFocusReceived(int slot, Qt::FocusReason reason);
+
+    std::unique_ptr<RandomSource> random;
+    Puzzle puzzle;
+    InputBlocker inputBlocker;
+    bool started = false;
+    int lastFocusedBox = -1; // the box that last received the focus, for any reason
+
+    std::array<QLabel*, kBoardCells> lblTag{};   // cipher row
+    std::array<QLabel*, kBoardCells> lblGuess{}; // guess row
+    std::array<QLabel*, kSlotCount> lblSolve{};  // slot letters
+    std::array<SlotBox*, kSlotCount> txtSolve{}; // slot boxes
+    QFrame* Line1 = nullptr;
+};

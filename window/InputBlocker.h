@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QObject>
+
+// While active, swallows every key, mouse, wheel, touch and shortcut event of the application.
+// Unlike disabling a window, it leaves the keyboard focus where it is.
+class InputBlocker : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~InputBlocker() override;
+
+    void setActive(bool active);
+    bool isActive() const { return active; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool active = false;
+};
