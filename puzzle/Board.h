@@ -24,4 +24,6 @@ public:
     virtual void EnableInput(bool enabled) = 0;
     // Shows the win message and returns when the player has closed it.
     virtual void ShowWinMessage() = 0;
+    // Gives the keyboard focus to box m, a shown box; its focus gain follows as usual.
+    virtual void MoveFocus(int m) = 0;
 };

@@ -145,3 +145,34 @@ void Puzzle::FocusGained(int k)
     for (int i = 0; i <= puzzleState.lastSlot; ++i)
         puzzleState.entries[i].current = i == k;
 }
+
+void Puzzle::CharacterTyped(int k, char32_t c)
+{
+    if (IsLetter(c))
+        ChangeEntry(k, std::string(1, static_cast<char>(UpperCase(c))));
+    if (c == 8)
+        ChangeEntry(k, "");
+    if (c == 13)
+        board.MoveFocus(NextBox(k));
+}
+
+void Puzzle::KeyDown(int k, SlotKey key)
+{
+    switch (key) {
+    case SlotKey::Right:
+        board.MoveFocus(NextBox(k));
+        break;
+    case SlotKey::Left:
+        if (const int m = k - 1 < 0 ? puzzleState.lastSlot : k - 1; m >= 0)
+            board.MoveFocus(m);
+        break;
+    case SlotKey::Delete:
+        ChangeEntry(k, "");
+        break;
+    }
+}
+
+int Puzzle::NextBox(int k) const
+{
+    return k + 1 > puzzleState.lastSlot ? 0 : k + 1;
+}

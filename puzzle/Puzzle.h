@@ -3,6 +3,7 @@
 #include "Board.h"
 #include "PuzzleState.h"
 #include "RandomSource.h"
+#include "SlotKey.h"
 
 #include <optional>
 #include <string>
@@ -47,9 +48,17 @@ public:
 
     // Box k gained the focus: of the used slots, k alone is current. Marks above lastSlot stay.
     void FocusGained(int k);
+    // The player typed character c in box k: a letter goes into the box in upper case,
+    // Backspace (8) empties it, Enter (13) moves the focus on as Right does. Anything else
+    // changes nothing.
+    void CharacterTyped(int k, char32_t c);
+    // A key went down in box k. Left from box 0 goes to the last used box, or nowhere when the
+    // tag has no letter.
+    void KeyDown(int k, SlotKey key);
 
 private:
     std::string RightLetter(int k) const;
+    int NextBox(int k) const;
     void LayOutCells(const std::u32string& tag);
     void CollectSlots();
     void ResetSlots();

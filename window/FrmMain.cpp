@@ -3,9 +3,11 @@
 #include "Layout.h"
 #include "SlotBox.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
+#include <QMenuBar>
 #include <QMessageBox>
 
 namespace {
@@ -49,6 +51,16 @@ QLabel* CopyOf(const QLabel* original, const QString& name)
                      original->alignment());
 }
 
+QAction* AddCommand(QMenu* menu, const char* name, const QString& caption,
+                    const QKeySequence& shortcut)
+{
+    auto* action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    return action;
+}
+
 SlotBox* CopyOf(const SlotBox* original, int slot)
 {
     auto* box = new SlotBox(slot, original->parentWidget());
@@ -74,6 +86,7 @@ FrmMain::FrmMain(std::unique_ptr<RandomSource> randomSource, QWidget* parent)
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
+    CreateMenus();
     CreateDesignTimeControls();
     LayOutBoard();
     if (auto failure = puzzle.NewGame()) {
@@ -85,6 +98,31 @@ FrmMain::FrmMain(std::unique_ptr<RandomSource> randomSource, QWidget* parent)
 }
 
 FrmMain::~FrmMain() = default;
+
+void FrmMain::CreateMenus()
+{
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuNewGame = AddCommand(mnuFile, "mnuNewGame", QStringLiteral("&New Game"), Qt::Key_F2);
+    mnuSeperator1 = mnuFile->addSeparator();
+    mnuExit = AddCommand(mnuFile, "mnuExit", QStringLiteral("E&xit"), Qt::CTRL | Qt::Key_X);
+
+    mnuPuzzle = menuBar()->addMenu(QStringLiteral("&Puzzle"));
+    mnuPuzzle->setObjectName(QStringLiteral("mnuPuzzle"));
+    mnuCheckLetter = AddCommand(mnuPuzzle, "mnuCheckLetter", QStringLiteral("&Check Letter"),
+                                Qt::CTRL | Qt::Key_C);
+    mnuSeperator2 = mnuPuzzle->addSeparator();
+    mnuSolveLetter = AddCommand(mnuPuzzle, "mnuSolveLetter", QStringLiteral("Solve &Letter"),
+                                Qt::CTRL | Qt::Key_L);
+    mnuSolvePuzzle = AddCommand(mnuPuzzle, "mnuSolvePuzzle", QStringLiteral("Solve &Puzzle"),
+                                Qt::CTRL | Qt::Key_P);
+
+    connect(mnuNewGame, &QAction::triggered, this, &FrmMain::newGame);
+    connect(mnuExit, &QAction::triggered, this, &FrmMain::exitGame);
+    connect(mnuCheckLetter, &QAction::triggered, this, &FrmMain::checkLetter);
+    connect(mnuSolveLetter, &QAction::triggered, this, &FrmMain::solveLetter);
+    connect(mnuSolvePuzzle, &QAction::triggered, this, &FrmMain::solvePuzzle);
+}
 
 void FrmMain::CreateDesignTimeControls()
 {
@@ -106,7 +144,16 @@ void FrmMain::CreateDesignTimeControls()
                             Qt::AlignHCenter | Qt::AlignTop);
     lblTag[0] = MakeLabel(client, ElementName("lblTag", 0), QRect(8, 176, 17, 25),
                           Qt::AlignHCenter | Qt::AlignTop);
-    connect(txtSolve[0], &SlotBox::focusReceived, this, &FrmMain::boxFocusReceived);
+    connectBox(txtSolve[0]);
+}
+
+void FrmMain::connectBox(SlotBox* box)
+{
+    connect(box, &SlotBox::focusReceived, this, &FrmMain::boxFocusReceived);
+    connect(box, &SlotBox::keyDown, this,
+            [this](int slot, SlotKey key) { puzzle.KeyDown(slot, key); });
+    connect(box, &SlotBox::characterTyped, this,
+            [this](int slot, char32_t c) { puzzle.CharacterTyped(slot, c); });
 }
 
 void FrmMain::LayOutBoard()
@@ -138,7 +185,7 @@ void FrmMain::LayOutBoard()
         place(lblSolve[i], 16 + 24 * i, lblSolve[0]->y());
         txtSolve[i] = CopyOf(txtSolve[0], i);
         place(txtSolve[i], 8 + 24 * i, txtSolve[0]->y());
-        connect(txtSolve[i], &SlotBox::focusReceived, this, &FrmMain::boxFocusReceived);
+        connectBox(txtSolve[i]);
     }
 }
 
@@ -146,6 +193,12 @@ void FrmMain::newGame()
 {
     if (auto failure = puzzle.NewGame())
         showTagFileFailure(*failure);
+}
+
+void FrmMain::exitGame()
+{
+    // No file is open outside the reading of the tag file, so there is none to close here.
+    close();
 }
 
 void FrmMain::checkLetter()
@@ -224,6 +277,11 @@ void FrmMain::ShowWinMessage()
     box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
+}
+
+void FrmMain::MoveFocus(int m)
+{
+    txtSolve[m]->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmMain::showTagFileFailure(const std::string& failure)

@@ -11,8 +11,10 @@
 #include <memory>
 #include <string>
 
+class QAction;
 class QFrame;
 class QLabel;
+class QMenu;
 class SlotBox;
 
 // The game's one window: the slots above the line, the guess and cipher rows below it. It owns
@@ -35,8 +37,9 @@ public:
     const PuzzleState& state() const { return puzzle.state(); }
 
     // The commands of the menus. New Game says so when the tag file fails, and keeps the game
-    // in progress.
+    // in progress. Exit closes the window, which ends the program; nothing asks.
     void newGame();
+    void exitGame();
     void checkLetter();
     void solveLetter();
     void solvePuzzle();
@@ -49,10 +52,13 @@ public:
     void ShowEntry(const PuzzleState& state, int k) override;
     void EnableInput(bool enabled) override;
     void ShowWinMessage() override;
+    void MoveFocus(int m) override;
 
 private:
+    void CreateMenus();
     void CreateDesignTimeControls();
     void LayOutBoard();
+    void connectBox(SlotBox* box);
     void showTagFileFailure(const std::string& failure);
     void boxFocusReceived(int slot, Qt::FocusReason reason);
 
@@ -67,4 +73,14 @@ private:
     std::array<QLabel*, kSlotCount> lblSolve{};  // slot letters
     std::array<SlotBox*, kSlotCount> txtSolve{}; // slot boxes
     QFrame* Line1 = nullptr;
+
+    QMenu* mnuFile = nullptr;
+    QAction* mnuNewGame = nullptr;
+    QAction* mnuSeperator1 = nullptr;
+    QAction* mnuExit = nullptr;
+    QMenu* mnuPuzzle = nullptr;
+    QAction* mnuCheckLetter = nullptr;
+    QAction* mnuSeperator2 = nullptr;
+    QAction* mnuSolveLetter = nullptr;
+    QAction* mnuSolvePuzzle = nullptr;
 };

@@ -1,15 +1,88 @@
 #include "SlotBox.h"
 
 #include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 SlotBox::SlotBox(int slot, QWidget* parent) : QLineEdit(parent), index(slot)
 {
     setObjectName(QStringLiteral("txtSolve(%1)").arg(slot));
     setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
+    setDragEnabled(false);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+bool SlotBox::event(QEvent* event)
+{
+    // A line edit claims Ctrl+C, Ctrl+X and other editing keys before the shortcuts see them;
+    // this box leaves every key to the menus first.
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->ignore();
+        return true;
+    }
+    return QLineEdit::event(event);
 }
 
 void SlotBox::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
     Q_EMIT focusReceived(index, event->reason());
+}
+
+void SlotBox::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Right:
+        Q_EMIT keyDown(index, SlotKey::Right);
+        break;
+    case Qt::Key_Left:
+        Q_EMIT keyDown(index, SlotKey::Left);
+        break;
+    case Qt::Key_Delete:
+        Q_EMIT keyDown(index, SlotKey::Delete);
+        break;
+    default:
+        break;
+    }
+    // With Ctrl, Alt or Meta held a key is a command, not typing, whatever text the platform
+    // makes of it.
+    if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        const QList<uint> typed = event->text().toUcs4();
+        if (!typed.isEmpty()) {
+            for (uint c : typed)
+                Q_EMIT characterTyped(index, c);
+        } else if (event->key() == Qt::Key_Backspace) {
+            Q_EMIT characterTyped(index, 8);
+        } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            Q_EMIT characterTyped(index, 13);
+        }
+    }
+    // The box's own editing never applies.
+    event->accept();
+}
+
+void SlotBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    for (uint c : event->commitString().toUcs4())
+        Q_EMIT characterTyped(index, c);
+    event->accept();
+}
+
+void SlotBox::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton) // pastes the selection on X11
+        event->accept();
+    else
+        QLineEdit::mousePressEvent(event);
+}
+
+void SlotBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton)
+        event->accept();
+    else
+        QLineEdit::mouseReleaseEvent(event);
 }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "SlotKey.h"
+
 #include <QLineEdit>
 
-// The one-letter box of a slot. It only reports what happens to it; the game decides.
+// The one-letter box of a slot. It reports what happens to it and edits nothing itself: its
+// text is whatever the game puts there. Typed characters, the clipboard, drops, the context
+// menu and input methods never change it, and it claims no shortcut, so every menu shortcut
+// works while it has the focus.
 class SlotBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -13,9 +18,19 @@ public:
 Q_SIGNALS:
     // The box received the keyboard focus, for `reason`.
     void focusReceived(int slot, Qt::FocusReason reason);
+    // Left, Right or Delete went down in the box.
+    void keyDown(int slot, SlotKey key);
+    // A character was typed in the box: its code, with 8 for Backspace and 13 for Enter. Keys
+    // pressed with Ctrl, Alt or Meta type nothing.
+    void characterTyped(int slot, char32_t c);
 
 protected:
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     int index;

@@ -39,6 +39,7 @@ public:
         calls.push_back("ShowWinMessage");
         ++winMessages;
     }
+    void MoveFocus(int m) override { calls.push_back("MoveFocus " + std::to_string(m)); }
 };
 
 // Hands out a fixed list of numbers, then `then` for ever; counts reseeds and draws.

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -61,6 +62,43 @@ struct WindowFixture : ::testing::Test {
     {
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                           control->mapTo(window.get(), control->rect().center()));
+    }
+
+    // Presses a key as the keyboard does: through the window, its shortcuts and its focus.
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        EnsureActive();
+        QTest::keyClick(window->windowHandle(), key, modifiers);
+    }
+    // Types the characters of `text` one key at a time, the same way.
+    void Type(const QString& text) const
+    {
+        for (QChar c : text) {
+            // Qt's codes for the keys of Latin-1 characters are their capitals' codes.
+            const QChar upper = c.toUpper();
+            const auto key =
+                upper.unicode() < 256 ? static_cast<Qt::Key>(upper.unicode()) : Qt::Key_unknown;
+            EnsureActive();
+            QTest::sendKeyEvent(QTest::Click, window->windowHandle(), key, QString(c),
+                                Qt::NoModifier);
+        }
+    }
+
+    // The box that has the window's keyboard focus, or -1.
+    int FocusedBox() const
+    {
+        const auto* focused = qobject_cast<const SlotBox*>(window->focusWidget());
+        return focused ? focused->slot() : -1;
+    }
+
+    // Offscreen there is no window manager to hand the activation back to the window when a
+    // message box closes; this does it instead.
+    void EnsureActive() const
+    {
+        if (window->isActiveWindow())
+            return;
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
     // Whether a control would be seen with the window, whether or not the window is shown.

@@ -1,0 +1,199 @@
+#include "WindowFixture.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using MenusTest = WindowFixture;
+
+// A menu as text: each item as "caption [shortcut]", a separator as "-".
+std::vector<std::string> Items(const QMenu* menu)
+{
+    std::vector<std::string> items;
+    for (const QAction* action : menu->actions()) {
+        EXPECT_TRUE(action->isEnabled() && action->isVisible()) << action->text().toStdString();
+        EXPECT_FALSE(action->isCheckable()) << action->text().toStdString();
+        items.push_back(action->isSeparator() ? "-"
+                                              : (action->text() + QLatin1String(" [") +
+                                                 action->shortcut().toString() + QLatin1Char(']'))
+                                                    .toStdString());
+    }
+    return items;
+}
+
+TEST_F(MenusTest, theMenuBarHoldsTheFileAndPuzzleMenus)
+{
+    Open("Abba, cab!");
+    const QList<QAction*> menus = window->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0]->text(), QLatin1String("&File"));
+    EXPECT_EQ(menus[1]->text(), QLatin1String("&Puzzle"));
+    EXPECT_EQ(Items(menus[0]->menu()),
+              (std::vector<std::string>{"&New Game [F2]", "-", "E&xit [Ctrl+X]"}));
+    EXPECT_EQ(Items(menus[1]->menu()),
+              (std::vector<std::string>{"&Check Letter [Ctrl+C]", "-", "Solve &Letter [Ctrl+L]",
+                                        "Solve &Puzzle [Ctrl+P]"}));
+    EXPECT_EQ(window->centralWidget()->size(), QSize(727, 305)) << "the menu bar is extra";
+}
+
+// Each shortcut, pressed in a slot box, runs its command and types nothing into the box.
+TEST_F(MenusTest, everyShortcutWorksWhileABoxHasTheFocus)
+{
+    OpenShown("Abba, cab!");
+    QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+
+    Click(box(1));
+    Type(QStringLiteral("q"));
+    box(1)->selectAll();
+    Press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(box(1)->text(), QString()) << "Check Letter erased the wrong letter";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QLatin1String("untouched"));
+
+    Press(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(box(1)->text(), QLatin1String("B")) << "Solve Letter";
+
+    Type(QStringLiteral("q"));
+    Press(Qt::Key_F2);
+    EXPECT_EQ(box(1)->text(), QString()) << "New Game in mid-game";
+    EXPECT_EQ(FocusedBox(), 1);
+
+    Press(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(box(2)->text(), QLatin1String("C")) << "Solve Puzzle";
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, QLatin1String("You won!"));
+
+    Press(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_FALSE(window->isVisible()) << "Exit closed the window";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QLatin1String("untouched"));
+}
+
+TEST_F(MenusTest, theMenusOpenWithTheirAccessKeys)
+{
+    OpenShown("Abba, cab!");
+    for (const auto& [key, title] :
+         {std::pair{Qt::Key_F, "&File"}, std::pair{Qt::Key_P, "&Puzzle"}}) {
+        Press(key, Qt::AltModifier);
+        auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(open, nullptr) << title;
+        EXPECT_EQ(open->title(), QLatin1String(title));
+        QTest::keyClick(open, Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
+    }
+}
+
+// Right after New Game, with the focus left in box 4, slots 0 and 4 are both current. Closing a
+// menu gives the focus back to box 4, which must not cost slot 0 its mark.
+struct TwoMarksTest : WindowFixture {
+    void SetUp() override
+    {
+        OpenShown("abc def");
+        Click(box(4));
+        Press(Qt::Key_F2);
+        ASSERT_EQ(Marks(6), "x...x.");
+    }
+
+    QAction* Command(const char* name) const
+    {
+        return window->findChild<QAction*>(QLatin1String(name));
+    }
+
+    // Chooses a Puzzle command with the mouse, as a player would.
+    void ChooseWithTheMouse(const char* name)
+    {
+        QMenuBar* bar = window->menuBar();
+        auto* puzzle = window->findChild<QMenu*>(QStringLiteral("mnuPuzzle"));
+        QTest::mouseClick(
+            window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+            bar->mapTo(window.get(), bar->actionGeometry(puzzle->menuAction()).center()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == puzzle; }));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(puzzle->windowHandle()));
+        QTest::mouseClick(puzzle->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          puzzle->actionGeometry(Command(name)).center());
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
+        QTest::qWait(20);
+    }
+
+    // Chooses a Puzzle command from the keyboard: Alt+P, then the item's access key.
+    void ChooseWithTheKeyboard(Qt::Key accessKey)
+    {
+        Press(Qt::Key_P, Qt::AltModifier);
+        auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(open, nullptr);
+        QTest::keyClick(open, accessKey);
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
+        QTest::qWait(20);
+    }
+};
+
+TEST_F(TwoMarksTest, solveLetterFillsSlotZeroWhetherChosenByShortcutOrMenu)
+{
+    const struct {
+        const char* name;
+        std::function<void(TwoMarksTest&)> choose;
+    } paths[] = {
+        {"shortcut", [](TwoMarksTest& t) { t.Press(Qt::Key_L, Qt::ControlModifier); }},
+        {"mouse", [](TwoMarksTest& t) { t.ChooseWithTheMouse("mnuSolveLetter"); }},
+        {"keyboard menu", [](TwoMarksTest& t) { t.ChooseWithTheKeyboard(Qt::Key_L); }},
+    };
+    for (const auto& path : paths) {
+        Press(Qt::Key_F2);
+        for (int time = 0; time < 2; ++time) {
+            path.choose(*this);
+            EXPECT_EQ(box(0)->text(), QLatin1String("A")) << path.name;
+            EXPECT_EQ(box(4)->text(), QString()) << path.name << ", time " << time;
+            EXPECT_EQ(Marks(6), "x...x.") << path.name;
+            EXPECT_EQ(FocusedBox(), 4) << path.name;
+        }
+    }
+}
+
+TEST_F(TwoMarksTest, checkLetterLooksAtSlotZeroFirstWhetherChosenByShortcutOrMenu)
+{
+    const struct {
+        const char* name;
+        std::function<void(TwoMarksTest&)> choose;
+    } paths[] = {
+        {"shortcut", [](TwoMarksTest& t) { t.Press(Qt::Key_C, Qt::ControlModifier); }},
+        {"mouse", [](TwoMarksTest& t) { t.ChooseWithTheMouse("mnuCheckLetter"); }},
+        {"keyboard menu", [](TwoMarksTest& t) { t.ChooseWithTheKeyboard(Qt::Key_C); }},
+    };
+    for (const auto& path : paths) {
+        Press(Qt::Key_F2);
+        Type(QStringLiteral("q")); // box 4 has the focus
+        path.choose(*this);
+        EXPECT_EQ(box(4)->text(), QLatin1String("Q")) << path.name << ": slot 0 was wrong first";
+        path.choose(*this);
+        EXPECT_EQ(box(4)->text(), QLatin1String("Q")) << path.name << ": and still is";
+        EXPECT_EQ(Marks(6), "x...x.") << path.name;
+    }
+}
+
+TEST_F(MenusTest, aGameTypedLetterByLetterIsWonOnceAndAgainAfterNewGame)
+{
+    OpenShown("Abba, cab!");
+    for (int game = 1; game <= 2; ++game) {
+        ASSERT_EQ(FocusedBox(), 0);
+        Type(QStringLiteral("a"));
+        Press(Qt::Key_Return);
+        Type(QStringLiteral("b"));
+        Press(Qt::Key_Return);
+        EXPECT_EQ(dialogs.shown.size(), static_cast<std::size_t>(game - 1));
+        Type(QStringLiteral("c"));
+        EXPECT_EQ(dialogs.shown.size(), static_cast<std::size_t>(game)) << "game " << game;
+        Press(Qt::Key_Return);
+        Press(Qt::Key_P, Qt::ControlModifier);
+        Press(Qt::Key_Backspace);
+        Type(QStringLiteral("a"));
+        EXPECT_EQ(dialogs.shown.size(), static_cast<std::size_t>(game)) << "no second message";
+        Press(Qt::Key_F2);
+    }
+}
+
+} // namespace
