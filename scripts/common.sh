@@ -21,9 +21,13 @@ ensure_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# What the build and the tests need on a fresh Debian 12; the Times New Roman of the board
-# comes from its metric twin in fonts-liberation.
+# What the build needs on a fresh Debian 12; the Times New Roman of the board comes from its
+# metric twin in fonts-liberation.
 BUILD_PACKAGES=(g++ make cmake libgtest-dev qt6-base-dev fonts-liberation)
+# What the tests need besides: the desktop validators, the Debian package tools, and an X
+# server with a session bus and an AT-SPI client for the screen-reader check.
+TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev xvfb x11-utils xdotool dbus-daemon
+    at-spi2-core python3-pyatspi)
 
 # Configures and builds into `$1` (default build/) with the given extra CMake options, printing
 # nothing unless something fails.

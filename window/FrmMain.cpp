@@ -89,6 +89,7 @@ FrmMain::FrmMain(std::unique_ptr<RandomSource> randomSource, QWidget* parent)
     CreateMenus();
     CreateDesignTimeControls();
     LayOutBoard();
+    DescribeBoard();
     if (auto failure = puzzle.NewGame()) {
         showTagFileFailure(*failure);
         return;
@@ -189,6 +190,19 @@ void FrmMain::LayOutBoard()
     }
 }
 
+void FrmMain::DescribeBoard()
+{
+    // A label's name is its text; its description says where it stands, counting from 1.
+    for (int i = 0; i < kBoardCells; ++i) {
+        lblGuess[i]->setAccessibleDescription(QStringLiteral("guess, cell %1").arg(i + 1));
+        lblTag[i]->setAccessibleDescription(QStringLiteral("cipher, cell %1").arg(i + 1));
+    }
+    for (int k = 0; k < kSlotCount; ++k) {
+        lblSolve[k]->setAccessibleDescription(QStringLiteral("slot %1").arg(k + 1));
+        txtSolve[k]->setAccessibleDescription(QStringLiteral("slot %1").arg(k + 1));
+    }
+}
+
 void FrmMain::newGame()
 {
     if (auto failure = puzzle.NewGame())
@@ -235,6 +249,8 @@ void FrmMain::ShowCells(const PuzzleState& state)
 void FrmMain::ShowSlot(const PuzzleState& state, int k)
 {
     lblSolve[k]->setText(Text(state.slotLetters[k]));
+    txtSolve[k]->setAccessibleName(
+        QStringLiteral("Cipher letter %1").arg(Text(state.slotLetters[k])).trimmed());
     if (k == 0)
         return;
     lblSolve[k]->setEnabled(true);

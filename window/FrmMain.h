@@ -58,6 +58,7 @@ private:
     void CreateMenus();
     void CreateDesignTimeControls();
     void LayOutBoard();
+    void DescribeBoard();
     void connectBox(SlotBox* box);
     void showTagFileFailure(const std::string& failure);
     void boxFocusReceived(int slot, Qt::FocusReason reason);

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# check-screen-reader.sh GAME: runs the game on a private X server and session bus with
+# accessibility on, types a letter, and reads the board through AT-SPI as a screen reader does.
+set -euo pipefail
+game=$(readlink -f "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+printf 'Abba, cab!\n' >"$work/tags.txt"
+n=80
+while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+export DISPLAY=:$n
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+export game work here XDG_RUNTIME_DIR=$work
+dbus-run-session -- bash -c '
+    set -euo pipefail
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    bus=$!
+    (cd "$work" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb exec "$game") \
+        >"$work/game.log" 2>&1 &
+    pid=$!
+    trap "kill $pid $bus 2>/dev/null" EXIT
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --name "^Glorvane\$" 2>/dev/null | head -n 1) || true
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || { cat "$work/game.log"; echo "the game showed no window" >&2; exit 1; }
+    xdotool windowfocus --sync "$window"
+    sleep 0.3
+    xdotool key --delay 50 a
+    sleep 0.3
+    /usr/bin/python3 "$here/read-board.py" "$(basename "$game")"
+' 2> >(grep -v -e "Failed to set fd limit" >&2)

@@ -1,0 +1,95 @@
+"""Reads the game's board the way a screen reader does, through AT-SPI, and checks it.
+
+    read-board.py APP_NAME
+
+The game must be running on the same session bus with accessibility on, on tags.txt holding
+"Abba, cab!", with the letter a typed into box 0. Exits non-zero on the first difference.
+"""
+import sys
+import time
+
+import pyatspi
+
+
+def find_app(name):
+    for _ in range(100):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.1)
+    sys.exit(f"no application {name!r} on the accessibility bus")
+
+
+def showing(node):
+    """The controls that are on screen, in the order of the tree."""
+    for child in node:
+        if child is None:
+            continue
+        if child.getState().contains(pyatspi.STATE_SHOWING):
+            yield child
+        yield from showing(child)
+
+
+def described(app):
+    controls = {}
+    for node in showing(app):
+        if node.description:
+            controls[(node.getRoleName(), node.description)] = node
+    return controls
+
+
+def text_of(node):
+    try:
+        return node.queryText().getText(0, -1)
+    except NotImplementedError:
+        return None
+
+
+app = find_app(sys.argv[1])
+frames = [node for node in app if node is not None and node.getRoleName() == "frame"]
+if not frames or frames[0].name != "Glorvane":
+    sys.exit(f"no window named Glorvane: {[f.name for f in frames]}")
+
+controls = described(app)
+
+
+def name_of(role, description):
+    node = controls.get((role, description))
+    if node is None:
+        sys.exit(f"no {role} described {description!r} on screen; found {sorted(controls)}")
+    return node.name
+
+
+# "ABBA, CAB!": the cipher letters of A and C are whatever the game's key made of them.
+cipher_a = name_of("label", "cipher, cell 1")
+cipher_c = name_of("label", "cipher, cell 7")
+expected = {
+    # role, description: name, and for a box the text it holds
+    ("text", "slot 1"): (f"Cipher letter {cipher_a}", "A"),
+    ("label", "slot 1"): (cipher_a, None),
+    ("label", "slot 3"): (cipher_c, None),
+    ("label", "guess, cell 1"): ("A", None),
+    ("label", "guess, cell 2"): ("", None),
+    ("label", "guess, cell 8"): ("A", None),
+    ("label", "guess, cell 5"): (",", None),
+    ("label", "cipher, cell 5"): (",", None),
+    ("label", "cipher, cell 10"): ("!", None),
+}
+failures = []
+for key, (name, text) in expected.items():
+    node = controls.get(key)
+    if node is None:
+        failures.append(f"{key}: not on screen")
+        continue
+    if node.name != name:
+        failures.append(f"{key}: name {node.name!r}, expected {name!r}")
+    if text is not None and text_of(node) != text:
+        failures.append(f"{key}: text {text_of(node)!r}, expected {text!r}")
+unused = [key for key in controls if key[1] in ("slot 4", "guess, cell 11", "cipher, cell 11")]
+if unused:
+    failures.append(f"unused controls are on screen: {unused}")
+if len(cipher_a) != 1 or not cipher_a.isupper() or cipher_a == "A":
+    failures.append(f"the cipher letter of A is {cipher_a!r}")
+if failures:
+    sys.exit("\n".join(failures))
+print(f"a screen reader reads {len(controls)} board controls as expected")

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# check-package.sh BUILD_DIR SOURCE_DIR: builds the Debian package from the build folder,
+# unpacks it into a scratch root with dpkg -x, and checks that it holds a desktop game and
+# nothing else: the program, the sample tags, the menu entry, the icon and the metadata.
+set -euo pipefail
+build=$1 source=$2
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log"; fail "cpack could not make the package"; }
+deb=$(ls "$work"/out/*.deb)
+echo "made $(basename "$deb")"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation; do
+    [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
+done
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "not in the games section"
+
+root=$work/root
+dpkg -x "$deb" "$root"
+expected="./usr/bin/glorvane
+./usr/share/applications/org.glorvane.glorvane.desktop
+./usr/share/glorvane/tags.txt
+./usr/share/icons/hicolor/scalable/apps/org.glorvane.glorvane.svg
+./usr/share/metainfo/org.glorvane.glorvane.metainfo.xml"
+actual=$(cd "$root" && find . -type f | sort)
+[ "$actual" = "$expected" ] || fail "the package holds:"$'\n'"$actual"
+[ -x "$root/usr/bin/glorvane" ] || fail "the program is not executable"
+cmp -s "$root/usr/share/glorvane/tags.txt" "$source/data/tags.txt" ||
+    fail "the packaged tags differ from data/tags.txt"
+
+entry=$root/usr/share/applications/org.glorvane.glorvane.desktop
+for line in 'Exec=/usr/bin/glorvane' 'Path=/usr/share/glorvane' 'Icon=org.glorvane.glorvane' \
+    'Categories=Game;LogicGame;'; do
+    grep -qxF "$line" "$entry" || fail "the desktop entry lacks $line"
+done
+"$here/validate.sh" desktop "$entry"
+"$here/validate.sh" metainfo "$root/usr/share/metainfo/org.glorvane.glorvane.metainfo.xml"
+grep -q '<svg' "$root/usr/share/icons/hicolor/scalable/apps/org.glorvane.glorvane.svg" ||
+    fail "the icon is no SVG"
+echo "the package installs the game as a desktop expects it"
