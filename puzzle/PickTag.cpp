@@ -22,11 +22,15 @@ private:
     Board& board;
 };
 
-// Whether `line` can be shown as a tag; decodes it into `scratch`.
+// Whether `line` can be shown as a tag; may decode it into `scratch`.
 bool IsPlayable(const TagLine& line, int wrapIndex, std::u32string& scratch)
 {
     if (line.tooLong || line.bytes.empty())
         return false;
+    // A line never has more characters than bytes, and the line break adds at most one: short
+    // lines, nearly all of them, need no decoding.
+    if (line.bytes.size() < static_cast<std::size_t>(kBoardCells))
+        return true;
     DecodeLine(line.bytes, scratch);
     return LaidOutLength(scratch, wrapIndex) <= static_cast<std::size_t>(kBoardCells);
 }
@@ -34,6 +38,13 @@ bool IsPlayable(const TagLine& line, int wrapIndex, std::u32string& scratch)
 TagPick Failure(const std::filesystem::path& path, const std::string& reason)
 {
     return {{}, "Cannot read the tag file " + path.string() + ": " + reason + "."};
+}
+
+TagPick NoTag(const std::filesystem::path& path)
+{
+    return {{},
+            "The tag file " + path.string() +
+                " has no line that holds a tag of 1 to 80 characters."};
 }
 
 } // namespace
@@ -56,37 +67,31 @@ TagPick PickTag(int wrapIndex, RandomSource& random, Board& board)
 
     TagLine line;
     std::u32string scratch;
-    std::string chosen; // the bytes of the last playable line read
+    TagPick chosen;
     std::uint64_t count = 0;
-    while (reader.ReadLine(line)) {
-        if (IsPlayable(line, wrapIndex, scratch)) {
-            ++count;
-            chosen.assign(line.bytes);
-        }
-    }
+    while (reader.ReadLine(line))
+        count += IsPlayable(line, wrapIndex, scratch) ? 1 : 0;
     if (!reader.error().empty())
         return Failure(path, reader.error());
     if (count == 0)
-        return {{},
-                "The tag file " + path.string() +
-                    " has no line that holds a tag of 1 to 80 characters."};
+        return NoTag(path);
 
     reader.Reopen();
     if (!reader.error().empty())
         return Failure(path, reader.error());
     random.Reseed();
+    // r = 0 stands for the last playable line, which is the count-th: the first pass need not
+    // keep any line.
     const std::uint64_t r = Draw(random, count);
-    // Should the file have shrunk in the meantime, the last playable line read stands.
-    for (std::uint64_t read = 0; read < r && reader.ReadLine(line);) {
-        if (IsPlayable(line, wrapIndex, scratch)) {
-            ++read;
-            chosen.assign(line.bytes);
-        }
+    const std::uint64_t wanted = r == 0 ? count : r;
+    std::uint64_t read = 0;
+    while (read < wanted && reader.ReadLine(line)) {
+        if (IsPlayable(line, wrapIndex, scratch) && ++read == wanted)
+            DecodeLine(line.bytes, chosen.tag);
     }
     if (!reader.error().empty())
         return Failure(path, reader.error());
-
-    TagPick pick;
-    DecodeLine(chosen, pick.tag);
-    return pick;
+    if (read < wanted)
+        return Failure(path, "it changed while it was read");
+    return chosen;
 }

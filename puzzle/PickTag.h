@@ -23,5 +23,5 @@ inline constexpr const char* kTagFileName = "tags.txt";
 // drawn from 0..count - 1 and r = 0 stands for the last one. `board` takes no input meanwhile.
 //
 // Fails, with a message that names the file's full path and the reason, when the file cannot be
-// opened or read or has no playable line.
+// opened or read, has no playable line, or loses lines between the two readings.
 TagPick PickTag(int wrapIndex, RandomSource& random, Board& board);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 namespace {
@@ -137,6 +138,29 @@ TEST(PickTag, namesThePathAndTheReasonWhenThereIsNoTag)
         EXPECT_EQ(board.calls.size(), c.inputPaused ? 2u : 0u) << c.name;
         EXPECT_EQ(random.draws, 0u) << c.name;
     }
+}
+
+// A source whose reseed, between the two readings, cuts the file down to its first line.
+struct ShrinkingFile : ScriptedRandom {
+    using ScriptedRandom::ScriptedRandom;
+    void Reseed() override
+    {
+        ScriptedRandom::Reseed();
+        std::ofstream("tags.txt", std::ios::trunc) << "first\n";
+    }
+};
+
+TEST(PickTag, reportsAFileThatShrinksBetweenItsTwoReadings)
+{
+    TempFolder folder;
+    folder.Write("first\nsecond\nthird\n");
+    ShrinkingFile random({ScriptedRandom::Picking(2, 3)});
+    RecordingBoard board;
+    const TagPick pick = PickTag(kWrap, random, board);
+    EXPECT_FALSE(pick.ok());
+    EXPECT_NE(pick.failure.find("tags.txt: it changed while it was read."), std::string::npos)
+        << pick.failure;
+    EXPECT_EQ(board.calls.back(), "EnableInput on");
 }
 
 } // namespace
