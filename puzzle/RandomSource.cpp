@@ -31,9 +31,7 @@ ClockSeededRandom::ClockSeededRandom(Clock clock) : clock(std::move(clock))
 
 void ClockSeededRandom::Reseed()
 {
-    const auto ticks = static_cast<std::uint64_t>(clock().count());
-    std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
-    generator.seed(seed);
+    generator.seed(static_cast<std::uint64_t>(clock().count()));
 }
 
 double ClockSeededRandom::Next()

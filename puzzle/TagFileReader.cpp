@@ -9,10 +9,10 @@ namespace {
 
 constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
 
-std::size_t Find(const std::vector<char>& buffer, std::size_t from, std::size_t end, char c)
+std::size_t Find(const char* buffer, std::size_t from, std::size_t end, char c)
 {
-    const void* hit = std::memchr(buffer.data() + from, c, end - from);
-    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - buffer.data()) : end;
+    const void* hit = std::memchr(buffer + from, c, end - from);
+    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - buffer) : end;
 }
 
 } // namespace
@@ -44,7 +44,8 @@ void TagFileReader::Open()
     }
     // Reads go straight into our own buffer.
     std::setvbuf(file.get(), nullptr, _IONBF, 0);
-    buffer.resize(kBufferBytes);
+    if (!buffer)
+        buffer.reset(new char[kBufferBytes]);
 }
 
 void TagFileReader::Reopen()
@@ -57,7 +58,7 @@ bool TagFileReader::Refill()
     if (!file)
         return false;
     pos = 0;
-    end = std::fread(buffer.data(), 1, buffer.size(), file.get());
+    end = std::fread(buffer.get(), 1, kBufferBytes, file.get());
     nextLF = nextCR = kUnknown;
     if (end == 0) {
         if (std::ferror(file.get()))
@@ -67,7 +68,7 @@ bool TagFileReader::Refill()
     }
     if (atStart) {
         atStart = false;
-        if (end >= 3 && std::memcmp(buffer.data(), "\xEF\xBB\xBF", 3) == 0)
+        if (end >= 3 && std::memcmp(buffer.get(), "\xEF\xBB\xBF", 3) == 0)
             pos = 3;
     }
     return true;
@@ -76,9 +77,9 @@ bool TagFileReader::Refill()
 std::size_t TagFileReader::FindLineEnd()
 {
     if (nextLF == kUnknown || nextLF < pos)
-        nextLF = Find(buffer, pos, end, '\n');
+        nextLF = Find(buffer.get(), pos, end, '\n');
     if (nextCR == kUnknown || nextCR < pos)
-        nextCR = Find(buffer, pos, end, '\r');
+        nextCR = Find(buffer.get(), pos, end, '\r');
     return std::min(nextLF, nextCR);
 }
 
@@ -117,7 +118,7 @@ bool TagFileReader::ReadLine(TagLine& line)
             }
         }
         const std::size_t lineEnd = FindLineEnd();
-        const std::string_view part(buffer.data() + pos, lineEnd - pos);
+        const std::string_view part(buffer.get() + pos, lineEnd - pos);
         if (lineEnd == end) {
             Keep(part, line);
             started = true;

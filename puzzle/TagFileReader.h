@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // Longer lines cannot be tags: even as UTF-8 they hold more characters than the board's cells.
 inline constexpr std::size_t kMaxTagBytes = 4 * 80;
@@ -58,9 +57,9 @@ private:
     std::filesystem::path path;
     std::unique_ptr<std::FILE, FileCloser> file;
     std::string failure;
-    std::vector<char> buffer;
-    std::size_t pos = 0; // next byte to read in buffer
-    std::size_t end = 0; // bytes in buffer
+    std::unique_ptr<char[]> buffer; // kBufferBytes, made at the first opening
+    std::size_t pos = 0;            // next byte to read in buffer
+    std::size_t end = 0;            // bytes in buffer
     // Where the next LF and CR lie at or after pos, or `end` when there is none; found lazily
     // so that a buffer is searched only once for each.
     std::size_t nextLF = 0;

@@ -24,10 +24,11 @@ ensure_packages() {
 # What the build needs on a fresh Debian 12; the Times New Roman of the board comes from its
 # metric twin in fonts-liberation.
 BUILD_PACKAGES=(g++ make cmake libgtest-dev qt6-base-dev fonts-liberation)
-# What the tests need besides: the desktop validators, the Debian package tools, and an X
-# server with a session bus and an AT-SPI client for the screen-reader check.
+# What the tests need besides: the desktop validators, the Debian package tools, an X
+# server with a session bus and an AT-SPI client for the screen-reader check; clang with its
+# fuzzer runtime; Google Benchmark.
 TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev xvfb x11-utils xdotool dbus-daemon
-    at-spi2-core python3-pyatspi)
+    at-spi2-core python3-pyatspi clang libclang-rt-14-dev libbenchmark-dev)
 
 # Configures and builds into `$1` (default build/) with the given extra CMake options, printing
 # nothing unless something fails.

@@ -1,0 +1,227 @@
+// Feeds arbitrary bytes to the game as its tags.txt, starts games from them at a few line breaks,
+// then plays a short sequence of commands read from the same bytes, and checks the game's
+// invariants after every step. A broken invariant aborts with a message.
+
+#include "Puzzle.h"
+#include "Text.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+void Require(bool holds, const char* invariant)
+{
+    if (!holds) {
+        std::fprintf(stderr, "invariant broken: %s\n", invariant);
+        std::abort();
+    }
+}
+
+// A board that checks what it is asked to show and plays the window's part in focus moves.
+struct CheckingBoard : Board {
+    Puzzle* puzzle = nullptr;
+    int focusedBox = 0;
+    int winsThisGame = 0;
+    bool inputEnabled = true;
+
+    void ShowCells(const PuzzleState& state) override
+    {
+        Require(state.lastCell >= 0 && state.lastCell < kBoardCells, "cells fit the board");
+        Require(inputEnabled, "input is back before the board shows a game");
+        winsThisGame = 0;
+    }
+    void ShowSlot(const PuzzleState&, int k) override { Require(k >= 0 && k < kSlotCount, "slot"); }
+    void HideSlot(int k) override
+    {
+        Require(k >= 1 && k < kSlotCount, "slot 0 is never hidden");
+        if (focusedBox == k)
+            MoveFocus(0);
+    }
+    void ShowGuess(const PuzzleState& state, int i) override
+    {
+        Require(i >= 0 && i <= state.lastCell, "a guess of a cell of the tag");
+    }
+    void ShowEntry(const PuzzleState&, int k) override
+    {
+        Require(k >= 0 && k < kSlotCount, "entry");
+    }
+    void EnableInput(bool enabled) override
+    {
+        Require(enabled != inputEnabled, "input is paused and resumed in pairs");
+        inputEnabled = enabled;
+    }
+    void ShowWinMessage() override { ++winsThisGame; }
+    void MoveFocus(int m) override
+    {
+        Require(m >= 0 && m <= std::max<int>(puzzle->state().lastSlot, 0), "focus to a shown box");
+        focusedBox = m;
+        puzzle->FocusGained(m);
+    }
+};
+
+void CheckKey(const PuzzleState& s)
+{
+    for (int p = 0; p < 26; ++p) {
+        Require(s.encodeKey[p] >= 'A' && s.encodeKey[p] <= 'Z', "the key holds letters");
+        Require(s.encodeKey[p] != 'A' + p, "no letter stands for itself");
+        Require(s.decodeKey[s.encodeKey[p] - 'A'] == 'A' + p, "decodeKey inverts encodeKey");
+    }
+}
+
+void CheckGame(const PuzzleState& s, const CheckingBoard& board)
+{
+    CheckKey(s);
+    Require(s.lastCell >= 0 && s.lastCell < kBoardCells, "1 to 80 cells");
+    Require(static_cast<int>(s.cells.size()) == s.lastCell + 1, "lastCell counts the cells");
+    Require(s.lastSlot >= -1 && s.lastSlot < kSlotCount, "at most 26 slots");
+    int slots = 0;
+    static std::u32string decoded;
+    for (const TagCell& cell : s.cells) {
+        DecodeLine(cell.plain, decoded);
+        Require(decoded.size() == 1, "a cell holds one character");
+        Require(cell.isLetter ==
+                    (cell.plain.size() == 1 && cell.plain[0] >= 'A' && cell.plain[0] <= 'Z'),
+                "the letters of a cell are the capitals A to Z");
+        if (!cell.isLetter) {
+            Require(cell.cipher == cell.plain && cell.guess == cell.plain,
+                    "a non-letter shows itself in both rows");
+            continue;
+        }
+        Require(cell.cipher == std::string(1, s.encodeKey[cell.plain[0] - 'A']),
+                "a letter shows its cipher letter");
+        const auto* first = s.slotLetters.begin();
+        const auto* slot = std::find(first, first + slots, cell.cipher);
+        if (slot == first + slots) {
+            Require(slots <= s.lastSlot && s.slotLetters[slots] == cell.cipher,
+                    "slots in order of first appearance");
+            ++slots;
+            slot = first + slots - 1;
+        }
+        Require(cell.guess == s.entries[slot - first].text, "a guess is its slot's entry");
+    }
+    Require(slots == s.lastSlot + 1, "one slot for each distinct cipher letter");
+    for (int k = 0; k <= s.lastSlot; ++k) {
+        const std::string& text = s.entries[k].text;
+        Require(text.empty() || (text.size() == 1 && text[0] >= 'A' && text[0] <= 'Z'),
+                "an entry is empty or one capital");
+    }
+    Require(board.winsThisGame <= 1, "the win message at most once a game");
+    Require(s.hasWon == (board.winsThisGame == 1), "hasWon says whether it was shown");
+}
+
+std::uint64_t Hash(const std::uint8_t* data, std::size_t size)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (std::size_t i = 0; i < size; ++i)
+        hash = (hash ^ data[i]) * 1099511628211ull;
+    return hash;
+}
+
+// Plays the commands that the bytes spell, two bytes a command.
+void Play(Puzzle& puzzle, CheckingBoard& board, const std::uint8_t* data, std::size_t size)
+{
+    const std::size_t steps = std::min<std::size_t>(size / 2, 100);
+    for (std::size_t step = 0; step < steps; ++step) {
+        const std::uint8_t command = data[2 * step];
+        const std::uint8_t arg = data[2 * step + 1];
+        const PuzzleState& s = puzzle.state();
+        const int shown = std::max<int>(s.lastSlot, 0) + 1;
+        switch (command % 9) {
+        case 0:
+            puzzle.ChangeEntry(arg % shown, arg & 1 ? "" : std::string(1, char('A' + arg % 26)));
+            break;
+        case 1:
+            puzzle.CharacterTyped(board.focusedBox, arg);
+            break;
+        case 2:
+            puzzle.KeyDown(board.focusedBox, static_cast<SlotKey>(arg % 3));
+            break;
+        case 3:
+            board.focusedBox = arg % shown;
+            puzzle.FocusGained(board.focusedBox);
+            break;
+        case 4:
+            puzzle.CheckCurrentSlot();
+            break;
+        case 5:
+            puzzle.SolveCurrentSlot();
+            break;
+        case 6: {
+            puzzle.SolveAllSlots();
+            for (const TagCell& cell : s.cells)
+                Require(cell.guess == cell.plain, "Solve Puzzle completes the guess row");
+            Require(board.winsThisGame == 1, "a solved game was won exactly once");
+            break;
+        }
+        case 7:
+            if (arg % 8 == 0)
+                Require(!puzzle.NewGame(), "a file that was read once is read again");
+            break;
+        default:
+            puzzle.CharacterTyped(board.focusedBox, 'a' + arg % 26);
+            break;
+        }
+        CheckGame(s, board);
+    }
+}
+
+// Works in a folder of its own, made at the first input: the corpus paths on the command line
+// are read before that, relative to where the fuzzer was started.
+void EnterFolderOfOwn()
+{
+    static bool entered = false;
+    if (entered)
+        return;
+    entered = true;
+    const auto folder =
+        std::filesystem::temp_directory_path() /
+        ("glorvane-fuzz-" +
+         std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::filesystem::create_directories(folder);
+    std::filesystem::current_path(folder);
+    std::atexit([] {
+        std::error_code ignored;
+        const auto here = std::filesystem::current_path(ignored);
+        std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
+        std::filesystem::remove_all(here, ignored);
+    });
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    EnterFolderOfOwn();
+    std::ofstream("tags.txt", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+
+    const std::uint64_t seed = Hash(data, size);
+    for (int wrapIndex : {44, 2, 80}) {
+        std::uint64_t tick = seed;
+        ClockSeededRandom random([&tick] { return std::chrono::nanoseconds(tick++); });
+        CheckingBoard board;
+        Puzzle puzzle(board, random);
+        board.puzzle = &puzzle;
+        puzzle.SetWrapIndex(wrapIndex);
+        const PuzzleState before = puzzle.state();
+        if (const auto failure = puzzle.NewGame()) {
+            Require(!failure->empty(), "a failure says why");
+            Require(puzzle.state() == before, "a failed new game leaves the state as it was");
+            Require(board.inputEnabled, "input is back after a failure");
+            continue;
+        }
+        Require(board.inputEnabled, "input is back after the file is read");
+        CheckGame(puzzle.state(), board);
+        Require(board.winsThisGame == (puzzle.state().lastSlot < 0 ? 1 : 0),
+                "only a tag without letters is won at once");
+        Play(puzzle, board, data, size);
+    }
+    return 0;
+}

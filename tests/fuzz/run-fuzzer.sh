@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# run-fuzzer.sh FUZZER SEED_CORPUS: fuzzes for GLORVANE_FUZZ_SECONDS (60 by default) from a
+# copy of the seed corpus, so that the corpus in the repository stays as it is. A crash leaves
+# its input in the current folder and fails the run.
+set -euo pipefail
+fuzzer=$1 seeds=$2
+seconds=${GLORVANE_FUZZ_SECONDS:-60}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -r "$seeds" "$work/corpus"
+"$fuzzer" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$PWD/" "$work/corpus" 2>"$work/log" ||
+    { tail -n 80 "$work/log"; exit 1; }
+grep -E '^(#[0-9]+.*DONE|Done [0-9]+ runs|stat::number_of_executed_units|stat::peak_rss_mb)' \
+    "$work/log" || tail -n 5 "$work/log"
