@@ -3,13 +3,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
-#include <QTimer>
 
 #include <vector>
 
-// Answers every modal message box that the window opens, by clicking its OK button (or
-// closing it when it has none), and writes down what it showed.
+// Answers every message box that the application shows, as soon as it is shown, by clicking
+// its OK button (or closing it when it has none), and writes down what it showed.
 class DialogWatcher : public QObject {
 public:
     struct Shown {
@@ -20,28 +20,35 @@ public:
         bool hasOk;
     };
 
-    DialogWatcher()
-    {
-        connect(&timer, &QTimer::timeout, this, &DialogWatcher::answer);
-        timer.start(5);
-    }
+    DialogWatcher() { QApplication::instance()->installEventFilter(this); }
+    ~DialogWatcher() override { QApplication::instance()->removeEventFilter(this); }
 
     std::vector<Shown> shown;
 
-private:
-    void answer()
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box && event->type() == QEvent::Show) {
+            // Answered from the box's own event loop, once it runs.
+            QMetaObject::invokeMethod(
+                this, [this, guarded = QPointer<QMessageBox>(box)] { answer(guarded); },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void answer(QMessageBox* box)
+    {
         if (!box || !box->isVisible())
             return;
         QAbstractButton* ok = box->button(QMessageBox::Ok);
-        shown.push_back({box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()),
-                         ok != nullptr});
+        shown.push_back({box->windowTitle(), box->text(), box->icon(),
+                         int(box->buttons().size()), ok != nullptr});
         if (ok)
             QTest::mouseClick(ok, Qt::LeftButton);
         else
             box->done(0);
     }
-
-    QTimer timer;
 };

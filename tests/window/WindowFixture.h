@@ -6,7 +6,9 @@
 #include "SlotBox.h"
 #include "TempFolder.h"
 
+#include <QHash>
 #include <QLabel>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -48,12 +50,23 @@ struct WindowFixture : ::testing::Test {
     // The board's controls by the names of their arrays, e.g. label("lblTag", 5).
     QLabel* label(const char* array, int i) const
     {
-        return window->findChild<QLabel*>(
-            QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i));
+        return qobject_cast<QLabel*>(
+            control(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i)));
     }
     SlotBox* box(int k) const
     {
-        return window->findChild<SlotBox*>(QStringLiteral("txtSolve(%1)").arg(k));
+        return qobject_cast<SlotBox*>(control(QStringLiteral("txtSolve(%1)").arg(k)));
+    }
+    // A control of the window by its name; looked up once for each window.
+    QWidget* control(const QString& name) const
+    {
+        if (indexed != window.get()) {
+            byName.clear();
+            for (QWidget* child : window->findChildren<QWidget*>())
+                byName.insert(child->objectName(), child);
+            indexed = window.get();
+        }
+        return byName.value(name);
     }
 
     // Clicks the middle of a control the way the window system does: through the window, so
@@ -112,4 +125,8 @@ struct WindowFixture : ::testing::Test {
             marks += state().entries[k].current ? 'x' : '.';
         return marks;
     }
+
+private:
+    mutable QPointer<FrmMain> indexed; // the window that byName indexes; null once it is gone
+    mutable QHash<QString, QWidget*> byName;
 };

@@ -1,0 +1,300 @@
+// Plays thousands of random sequences of keys, clicks and menu commands on the real window and
+// checks it after every step against a small model of the rules written for this test.
+//
+// GLORVANE_MODEL_SEQUENCES sets how many sequences are played (2000 by default);
+// GLORVANE_MODEL_SEED replays the one sequence of that seed. A failure prints its seed and the
+// steps that led to it.
+
+#include "WindowFixture.h"
+
+#include <QAction>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdlib>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// Tags of every kind the board meets: one line and two, the break split with a hyphen and moved
+// with a space, one slot, every letter, no letter at all.
+constexpr const char* kTags = "Abba, cab!\n"
+                              "I\n"
+                              "12 + 30 = 42\n"
+                              "The quick brown fox jumps over the lazy dog\n"
+                              "Ducks wait in a queue for bread, swans do not\n"
+                              "The cat has filed a formal complaint about the new sofa.\n"
+                              "aaaa aaaa\n"
+                              "Zebras never argue about stripes or spots.\n";
+
+// What the rules say the game is, kept apart from the game's own state.
+struct Model {
+    std::vector<std::string> plain, cipher; // the cells, as the game laid them out
+    std::array<char, 26> decodeKey{};
+    std::array<std::string, 26> slotLetters;
+    int lastSlot = -1;
+    std::array<std::string, 26> entries{"T"};
+    std::array<bool, 26> current{};
+    bool hasWon = false;
+    int wins = 0;  // win messages shown in the whole sequence
+    int focus = 0; // the box with the keyboard focus
+
+    int usedBoxes() const { return std::max(lastSlot, 0) + 1; }
+
+    std::string Guess(std::size_t i) const
+    {
+        for (int k = 0; k <= lastSlot; ++k) {
+            if (slotLetters[k] == cipher[i])
+                return entries[k];
+        }
+        return plain[i];
+    }
+    bool Solved() const
+    {
+        for (std::size_t i = 0; i < plain.size(); ++i) {
+            if (Guess(i) != plain[i])
+                return false;
+        }
+        return true;
+    }
+    void Change(int k, std::string text)
+    {
+        entries[k] = std::move(text);
+        if (Solved() && !hasWon) {
+            hasWon = true;
+            ++wins;
+        }
+    }
+    void Gain(int k)
+    {
+        for (int i = 0; i <= lastSlot; ++i)
+            current[i] = i == k;
+    }
+    void MoveTo(int k)
+    {
+        if (k != focus) {
+            focus = k;
+            Gain(k);
+        }
+    }
+    std::string Right(int k) const { return std::string(1, decodeKey[slotLetters[k][0] - 'A']); }
+
+    // A new game, whose tag and key the game chose: the rest follows from the rules.
+    void NewGame(const PuzzleState& game)
+    {
+        plain.clear();
+        cipher.clear();
+        for (const TagCell& cell : game.cells) {
+            plain.push_back(cell.plain);
+            cipher.push_back(cell.cipher);
+        }
+        decodeKey = game.decodeKey;
+        int n = 0;
+        for (std::size_t i = 0; i < plain.size(); ++i) {
+            const bool letter = plain[i].size() == 1 && plain[i][0] >= 'A' && plain[i][0] <= 'Z';
+            if (letter && std::find(slotLetters.begin(), slotLetters.begin() + n, cipher[i]) ==
+                              slotLetters.begin() + n)
+                slotLetters[n++] = cipher[i];
+        }
+        lastSlot = n - 1;
+        hasWon = false;
+        Change(0, "");
+        current[0] = true;
+        for (int k = 1; k <= lastSlot; ++k)
+            Change(k, "");
+        if (focus > lastSlot && focus > 0) {
+            focus = 0;
+            Gain(0);
+        }
+    }
+};
+
+struct ModelTest : WindowFixture {
+    Model model;
+    std::mt19937 chance;
+    std::ostringstream steps;
+
+    int Draw(int n) { return std::uniform_int_distribution<int>(0, n - 1)(chance); }
+
+    // One random step, done to the window and to the model alike.
+    void Step()
+    {
+        const int k = model.focus;
+        const int roll = Draw(100);
+        if (roll < 35) {
+            const char letter = static_cast<char>((Draw(2) ? 'a' : 'A') + Draw(26));
+            steps << letter << ' ';
+            Type(QString(QLatin1Char(letter)));
+            model.Change(k, std::string(1, static_cast<char>(std::toupper(letter))));
+        } else if (roll < 40) {
+            const char other = "7!, -'."[Draw(7)];
+            steps << "'" << other << "' ";
+            Type(QString(QLatin1Char(other)));
+        } else if (roll < 45) {
+            const bool back = Draw(2);
+            steps << (back ? "Backspace " : "Delete ");
+            Press(back ? Qt::Key_Backspace : Qt::Key_Delete);
+            model.Change(k, "");
+        } else if (roll < 55) {
+            const int key = Draw(3);
+            steps << (key == 0 ? "Enter " : key == 1 ? "Right " : "Left ");
+            Press(key == 0 ? Qt::Key_Return : key == 1 ? Qt::Key_Right : Qt::Key_Left);
+            if (key < 2)
+                model.MoveTo(k + 1 > model.lastSlot ? 0 : k + 1);
+            else if (const int m = k - 1 < 0 ? model.lastSlot : k - 1; m >= 0)
+                model.MoveTo(m);
+        } else if (roll < 62) {
+            const bool forward = Draw(2);
+            steps << (forward ? "Tab " : "Shift+Tab ");
+            if (forward)
+                Press(Qt::Key_Tab);
+            else
+                Press(Qt::Key_Backtab, Qt::ShiftModifier);
+            model.MoveTo((k + (forward ? 1 : model.usedBoxes() - 1)) % model.usedBoxes());
+        } else if (roll < 70) {
+            const int m = Draw(model.usedBoxes());
+            steps << "click" << m << ' ';
+            EnsureActive();
+            Click(box(m));
+            model.MoveTo(m);
+        } else if (roll < 74) {
+            steps << "F2 ";
+            Press(Qt::Key_F2);
+            model.NewGame(state());
+        } else if (roll < 98) {
+            static constexpr Qt::Key keys[] = {Qt::Key_C, Qt::Key_L, Qt::Key_P};
+            const int command = roll < 86 ? 0 : roll < 94 ? 1 : 2;
+            const bool byMenu = Draw(6) == 0;
+            steps << (byMenu ? "Alt+P " : "Ctrl+") << "CLP"[command] << ' ';
+            if (byMenu)
+                ChooseFromPuzzleMenu(keys[command]);
+            else
+                Press(keys[command], Qt::ControlModifier);
+            Command(command);
+        } else {
+            steps << "Ctrl+V ";
+            Press(Qt::Key_V, Qt::ControlModifier);
+        }
+    }
+
+    void Command(int command)
+    {
+        Model& m = model;
+        for (int k = 0; k <= m.lastSlot; ++k) {
+            if (command == 2) {
+                m.Change(k, m.Right(k));
+            } else if (m.current[k]) {
+                if (command == 1) {
+                    m.Change(k, m.Right(k));
+                    return;
+                }
+                if (m.entries[k] != m.Right(k)) {
+                    m.Change(k, "");
+                    return;
+                }
+            }
+        }
+    }
+
+    void ChooseFromPuzzleMenu(Qt::Key accessKey)
+    {
+        Press(Qt::Key_P, Qt::AltModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QTest::keyClick(menu, accessKey);
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
+    }
+
+    // The first difference between the window and the model, or "".
+    std::string Difference() const
+    {
+        std::ostringstream out;
+        const PuzzleState& s = state();
+        if (s.lastSlot != model.lastSlot)
+            out << "lastSlot " << s.lastSlot << ", model " << model.lastSlot;
+        for (int k = 0; k < kSlotCount && out.str().empty(); ++k) {
+            const bool used = k < model.usedBoxes();
+            if (Shown(box(k)) != used || box(k)->isEnabled() != used ||
+                Shown(label("lblSolve", k)) != used)
+                out << "slot " << k << (used ? " hidden" : " shown");
+            else if (box(k)->text().toStdString() != model.entries[k] ||
+                     s.entries[k].text != model.entries[k])
+                out << "box " << k << " holds '" << box(k)->text().toStdString() << "', model '"
+                    << model.entries[k] << "'";
+            else if (s.entries[k].current != model.current[k])
+                out << "slot " << k << (model.current[k] ? " not current" : " current");
+            else if (used && k <= model.lastSlot &&
+                     label("lblSolve", k)->text().toStdString() != model.slotLetters[k])
+                out << "slot " << k << " shows " << label("lblSolve", k)->text().toStdString();
+        }
+        for (int i = 0; i < kBoardCells && out.str().empty(); ++i) {
+            const bool used = i < static_cast<int>(model.plain.size());
+            if (Shown(label("lblTag", i)) != used || Shown(label("lblGuess", i)) != used)
+                out << "cell " << i << (used ? " hidden" : " shown");
+            else if (used && label("lblGuess", i)->text().toStdString() != model.Guess(i))
+                out << "guess " << i << " is '" << label("lblGuess", i)->text().toStdString()
+                    << "', model '" << model.Guess(i) << "'";
+            else if (used && label("lblTag", i)->text().toStdString() != model.cipher[i])
+                out << "cipher " << i << " shows " << label("lblTag", i)->text().toStdString();
+        }
+        if (!out.str().empty())
+            return out.str();
+        if (s.hasWon != model.hasWon)
+            out << "hasWon " << s.hasWon << ", model " << model.hasWon;
+        else if (static_cast<int>(dialogs.shown.size()) != model.wins)
+            out << dialogs.shown.size() << " win messages, model " << model.wins;
+        else if (FocusedBox() != model.focus)
+            out << "focus in box " << FocusedBox() << ", model " << model.focus;
+        else if (!dialogs.shown.empty() && dialogs.shown.back().text != QLatin1String("You won!"))
+            out << "a message box said " << dialogs.shown.back().text.toStdString();
+        return out.str();
+    }
+
+    // A new window on the tags, its first game followed by the model. The random source's
+    // clock ticks from the seed, so the games, too, follow from the seed.
+    void Begin(unsigned seed)
+    {
+        chance.seed(seed);
+        steps.str("");
+        model = Model{};
+        dialogs.shown.clear();
+        folder.Write(kTags);
+        auto tick = std::make_shared<std::int64_t>(std::int64_t{seed} << 20);
+        window = std::make_unique<FrmMain>(std::make_unique<ClockSeededRandom>(
+            [tick] { return std::chrono::nanoseconds(++*tick); }));
+        model.NewGame(state());
+        model.Gain(0); // the first focus, when the window is shown
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+};
+
+int FromEnvironment(const char* name, int fallback)
+{
+    const char* value = std::getenv(name);
+    return value && *value ? std::atoi(value) : fallback;
+}
+
+TEST_F(ModelTest, theWindowFollowsTheRulesThroughRandomPlay)
+{
+    const int replay = FromEnvironment("GLORVANE_MODEL_SEED", -1);
+    const int sequences = replay >= 0 ? 1 : FromEnvironment("GLORVANE_MODEL_SEQUENCES", 2000);
+    for (int n = 0; n < sequences; ++n) {
+        const unsigned seed = replay >= 0 ? static_cast<unsigned>(replay) : 1000u + n;
+        Begin(seed);
+        ASSERT_EQ(Difference(), "") << "seed " << seed << ", at the start";
+        const int length = 10 + Draw(50);
+        for (int step = 0; step < length; ++step) {
+            Step();
+            ASSERT_EQ(Difference(), "") << "seed " << seed << " (GLORVANE_MODEL_SEED=" << seed
+                                        << "), after: " << steps.str();
+        }
+    }
+}
+
+} // namespace
