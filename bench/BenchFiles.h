@@ -1,0 +1,75 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+// A scratch folder for generated tag files, removed with the object.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        std::random_device entropy;
+        path = std::filesystem::temp_directory_path() /
+               ("glorvane-bench-" + std::to_string(entropy()) + std::to_string(entropy()));
+        std::filesystem::create_directories(path);
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    std::filesystem::path path;
+};
+
+// The sample tags, the material that generated files are made of.
+inline std::vector<std::string> SampleTags()
+{
+    std::vector<std::string> tags;
+    std::ifstream in(GLORVANE_SAMPLE_TAGS);
+    for (std::string line; std::getline(in, line);)
+        tags.push_back(line);
+    return tags;
+}
+
+// Writes `folder`/tags.txt with `lines` lines drawn from the sample tags.
+inline void WriteTagFile(const std::filesystem::path& folder, long lines)
+{
+    const std::vector<std::string> tags = SampleTags();
+    std::mt19937 chance(12345);
+    std::ofstream out(folder / "tags.txt", std::ios::binary | std::ios::trunc);
+    std::string block;
+    for (long i = 0; i < lines; ++i) {
+        block += tags[chance() % tags.size()];
+        block += '\n';
+        if (block.size() > (1 << 20)) {
+            out << block;
+            block.clear();
+        }
+    }
+    out << block;
+}
+
+// Writes `folder`/tags.txt as `bytes` bytes: one line without a line end, or, with
+// `lineLength`, lines of that many letters.
+inline void WriteFileOfSize(const std::filesystem::path& folder, long long bytes, long lineLength)
+{
+    std::ofstream out(folder / "tags.txt", std::ios::binary | std::ios::trunc);
+    std::string block;
+    while (static_cast<long long>(block.size()) < (1 << 20)) {
+        block.append(static_cast<std::size_t>(lineLength > 0 ? lineLength : 1 << 20), 'x');
+        if (lineLength > 0)
+            block += '\n';
+    }
+    for (long long written = 0; written < bytes;) {
+        const auto chunk = static_cast<long long>(
+            std::min<std::size_t>(block.size(), static_cast<std::size_t>(bytes - written)));
+        out.write(block.data(), chunk);
+        written += chunk;
+    }
+}

@@ -1,0 +1,52 @@
+// startup_probe game|bare: starts the game window (on tags.txt in the current directory) or a
+// bare main window with one label, offscreen, and ends the process as soon as the window has
+// painted its first frame.
+
+#include "FrmMain.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// Ends the process right after the first paint of the window it watches.
+class FirstFrame : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, [] { std::_Exit(0); });
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2 || (std::strcmp(argv[1], "game") != 0 && std::strcmp(argv[1], "bare") != 0))
+        return 2;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::unique_ptr<QMainWindow> window;
+    if (std::strcmp(argv[1], "game") == 0) {
+        auto game = std::make_unique<FrmMain>();
+        if (!game->hasGame())
+            return 1;
+        window = std::move(game);
+    } else {
+        window = std::make_unique<QMainWindow>();
+        window->setCentralWidget(new QLabel(QStringLiteral("Glorvane")));
+    }
+    FirstFrame firstFrame;
+    window->installEventFilter(&firstFrame);
+    window->show();
+    return app.exec();
+}
