@@ -44,8 +44,8 @@ private:
         if (!box || !box->isVisible())
             return;
         QAbstractButton* ok = box->button(QMessageBox::Ok);
-        shown.push_back({box->windowTitle(), box->text(), box->icon(),
-                         int(box->buttons().size()), ok != nullptr});
+        shown.push_back({box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()),
+                         ok != nullptr});
         if (ok)
             QTest::mouseClick(ok, Qt::LeftButton);
         else

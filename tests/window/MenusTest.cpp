@@ -117,35 +117,28 @@ struct TwoMarksTest : WindowFixture {
         QTest::mouseClick(puzzle->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                           puzzle->actionGeometry(Command(name)).center());
         ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
-        QTest::qWait(20);
     }
 
-    // Chooses a Puzzle command from the keyboard: Alt+P, then the item's access key.
-    void ChooseWithTheKeyboard(Qt::Key accessKey)
+    // The three ways to choose a Puzzle command: its shortcut, the mouse, and Alt+P with the
+    // item's access key.
+    struct Path {
+        const char* name;
+        std::function<void()> choose;
+    };
+    std::vector<Path> PathsTo(Qt::Key shortcut, const char* item, Qt::Key accessKey)
     {
-        Press(Qt::Key_P, Qt::AltModifier);
-        auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(open, nullptr);
-        QTest::keyClick(open, accessKey);
-        ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
-        QTest::qWait(20);
+        return {{"shortcut", [=] { Press(shortcut, Qt::ControlModifier); }},
+                {"mouse", [=] { ChooseWithTheMouse(item); }},
+                {"keyboard menu", [=] { ChooseFromPuzzleMenu(accessKey); }}};
     }
 };
 
 TEST_F(TwoMarksTest, solveLetterFillsSlotZeroWhetherChosenByShortcutOrMenu)
 {
-    const struct {
-        const char* name;
-        std::function<void(TwoMarksTest&)> choose;
-    } paths[] = {
-        {"shortcut", [](TwoMarksTest& t) { t.Press(Qt::Key_L, Qt::ControlModifier); }},
-        {"mouse", [](TwoMarksTest& t) { t.ChooseWithTheMouse("mnuSolveLetter"); }},
-        {"keyboard menu", [](TwoMarksTest& t) { t.ChooseWithTheKeyboard(Qt::Key_L); }},
-    };
-    for (const auto& path : paths) {
+    for (const Path& path : PathsTo(Qt::Key_L, "mnuSolveLetter", Qt::Key_L)) {
         Press(Qt::Key_F2);
         for (int time = 0; time < 2; ++time) {
-            path.choose(*this);
+            path.choose();
             EXPECT_EQ(box(0)->text(), QLatin1String("A")) << path.name;
             EXPECT_EQ(box(4)->text(), QString()) << path.name << ", time " << time;
             EXPECT_EQ(Marks(6), "x...x.") << path.name;
@@ -156,20 +149,12 @@ TEST_F(TwoMarksTest, solveLetterFillsSlotZeroWhetherChosenByShortcutOrMenu)
 
 TEST_F(TwoMarksTest, checkLetterLooksAtSlotZeroFirstWhetherChosenByShortcutOrMenu)
 {
-    const struct {
-        const char* name;
-        std::function<void(TwoMarksTest&)> choose;
-    } paths[] = {
-        {"shortcut", [](TwoMarksTest& t) { t.Press(Qt::Key_C, Qt::ControlModifier); }},
-        {"mouse", [](TwoMarksTest& t) { t.ChooseWithTheMouse("mnuCheckLetter"); }},
-        {"keyboard menu", [](TwoMarksTest& t) { t.ChooseWithTheKeyboard(Qt::Key_C); }},
-    };
-    for (const auto& path : paths) {
+    for (const Path& path : PathsTo(Qt::Key_C, "mnuCheckLetter", Qt::Key_C)) {
         Press(Qt::Key_F2);
         Type(QStringLiteral("q")); // box 4 has the focus
-        path.choose(*this);
+        path.choose();
         EXPECT_EQ(box(4)->text(), QLatin1String("Q")) << path.name << ": slot 0 was wrong first";
-        path.choose(*this);
+        path.choose();
         EXPECT_EQ(box(4)->text(), QLatin1String("Q")) << path.name << ": and still is";
         EXPECT_EQ(Marks(6), "x...x.") << path.name;
     }

@@ -201,15 +201,6 @@ struct ModelTest : WindowFixture {
         }
     }
 
-    void ChooseFromPuzzleMenu(Qt::Key accessKey)
-    {
-        Press(Qt::Key_P, Qt::AltModifier);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        QTest::keyClick(menu, accessKey);
-        ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
-    }
-
     // The first difference between the window and the model, or "".
     std::string Difference() const
     {

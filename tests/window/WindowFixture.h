@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -95,6 +96,16 @@ struct WindowFixture : ::testing::Test {
             QTest::sendKeyEvent(QTest::Click, window->windowHandle(), key, QString(c),
                                 Qt::NoModifier);
         }
+    }
+
+    // Chooses a Puzzle command from the keyboard: Alt+P, then the item's access key.
+    void ChooseFromPuzzleMenu(Qt::Key accessKey) const
+    {
+        Press(Qt::Key_P, Qt::AltModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QTest::keyClick(menu, accessKey);
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
     }
 
     // The box that has the window's keyboard focus, or -1.
