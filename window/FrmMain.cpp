@@ -31,12 +31,12 @@ QString ElementName(const char* array, int index)
     return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& geometry,
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QFont& font, const QRect& geometry,
                   Qt::Alignment alignment)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
-    label->setFont(BoardFont());
+    label->setFont(font);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignment);
     label->setAutoFillBackground(false); // transparent
@@ -47,8 +47,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& geometry,
 // A new label like `original` (font, size, alignment) with its own name, not yet placed.
 QLabel* CopyOf(const QLabel* original, const QString& name)
 {
-    return MakeLabel(original->parentWidget(), name, QRect(QPoint(), original->size()),
-                     original->alignment());
+    return MakeLabel(original->parentWidget(), name, original->font(),
+                     QRect(QPoint(), original->size()), original->alignment());
 }
 
 QAction* AddCommand(QMenu* menu, const char* name, const QString& caption,
@@ -86,10 +86,10 @@ FrmMain::FrmMain(std::unique_ptr<RandomSource> randomSource, QWidget* parent)
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    CreateMenus();
-    CreateDesignTimeControls();
+    createMenus();
+    createDesignTimeControls();
     LayOutBoard();
-    DescribeBoard();
+    describeBoard();
     if (auto failure = puzzle.NewGame()) {
         showTagFileFailure(*failure);
         return;
@@ -100,7 +100,7 @@ FrmMain::FrmMain(std::unique_ptr<RandomSource> randomSource, QWidget* parent)
 
 FrmMain::~FrmMain() = default;
 
-void FrmMain::CreateMenus()
+void FrmMain::createMenus()
 {
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
@@ -125,13 +125,14 @@ void FrmMain::CreateMenus()
     connect(mnuSolvePuzzle, &QAction::triggered, this, &FrmMain::solvePuzzle);
 }
 
-void FrmMain::CreateDesignTimeControls()
+void FrmMain::createDesignTimeControls()
 {
     QWidget* client = centralWidget();
-    lblSolve[0] = MakeLabel(client, ElementName("lblSolve", 0), QRect(16, 32, 17, 25),
+    const QFont font = BoardFont();
+    lblSolve[0] = MakeLabel(client, ElementName("lblSolve", 0), font, QRect(16, 32, 17, 25),
                             Qt::AlignLeft | Qt::AlignTop);
     txtSolve[0] = new SlotBox(0, client);
-    txtSolve[0]->setFont(BoardFont());
+    txtSolve[0]->setFont(font);
     txtSolve[0]->setGeometry(8, 56, 25, 29);
 
     Line1 = new QFrame(client);
@@ -141,9 +142,9 @@ void FrmMain::CreateDesignTimeControls()
     Line1->setLineWidth(1);
     Line1->setGeometry(0, 120, 728, 1);
 
-    lblGuess[0] = MakeLabel(client, ElementName("lblGuess", 0), QRect(8, 152, 17, 25),
+    lblGuess[0] = MakeLabel(client, ElementName("lblGuess", 0), font, QRect(8, 152, 17, 25),
                             Qt::AlignHCenter | Qt::AlignTop);
-    lblTag[0] = MakeLabel(client, ElementName("lblTag", 0), QRect(8, 176, 17, 25),
+    lblTag[0] = MakeLabel(client, ElementName("lblTag", 0), font, QRect(8, 176, 17, 25),
                           Qt::AlignHCenter | Qt::AlignTop);
     connectBox(txtSolve[0]);
 }
@@ -190,7 +191,7 @@ void FrmMain::LayOutBoard()
     }
 }
 
-void FrmMain::DescribeBoard()
+void FrmMain::describeBoard()
 {
     // A label's name is its text; its description says where it stands, counting from 1.
     for (int i = 0; i < kBoardCells; ++i) {

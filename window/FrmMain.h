@@ -55,10 +55,10 @@ public:
     void MoveFocus(int m) override;
 
 private:
-    void CreateMenus();
-    void CreateDesignTimeControls();
+    void createMenus();
+    void createDesignTimeControls();
     void LayOutBoard();
-    void DescribeBoard();
+    void describeBoard();
     void connectBox(SlotBox* box);
     void showTagFileFailure(const std::string& failure);
     void boxFocusReceived(int slot, Qt::FocusReason reason);
