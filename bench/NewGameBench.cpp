@@ -4,21 +4,24 @@
 #include "BenchFiles.h"
 #include "NullBoard.h"
 #include "Puzzle.h"
+#include "TagFileReader.h"
 
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstring>
 #include <memory>
 
 namespace {
 
+// The buffer is as large as the game's own reader's and, like it, starts on a page.
 long TwoPassScan(const std::filesystem::path& file)
 {
-    static std::vector<char> buffer(std::size_t{1} << 20);
+    alignas(4096) static std::array<char, TagFileReader::kBufferBytes> buffer;
     long lineEnds = 0;
     for (int pass = 0; pass < 2; ++pass) {
         const int fd = open(file.c_str(), O_RDONLY);

@@ -65,12 +65,13 @@ TagPick PickTag(int wrapIndex, RandomSource& random, Board& board)
         return Failure(path, reader.error());
     InputPause pause(board);
 
-    TagLine line;
     std::u32string scratch;
     TagPick chosen;
     std::uint64_t count = 0;
-    while (reader.ReadLine(line))
+    reader.ForEachLine([&](const TagLine& line) {
         count += IsPlayable(line, wrapIndex, scratch) ? 1 : 0;
+        return true;
+    });
     if (!reader.error().empty())
         return Failure(path, reader.error());
     if (count == 0)
@@ -85,10 +86,11 @@ TagPick PickTag(int wrapIndex, RandomSource& random, Board& board)
     const std::uint64_t r = Draw(random, count);
     const std::uint64_t wanted = r == 0 ? count : r;
     std::uint64_t read = 0;
-    while (read < wanted && reader.ReadLine(line)) {
+    reader.ForEachLine([&](const TagLine& line) {
         if (IsPlayable(line, wrapIndex, scratch) && ++read == wanted)
             DecodeLine(line.bytes, chosen.tag);
-    }
+        return read < wanted;
+    });
     if (!reader.error().empty())
         return Failure(path, reader.error());
     if (read < wanted)

@@ -7,14 +7,6 @@
 
 namespace {
 
-constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
-
-std::size_t Find(const char* buffer, std::size_t from, std::size_t end, char c)
-{
-    const void* hit = std::memchr(buffer + from, c, end - from);
-    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - buffer) : end;
-}
-
 } // namespace
 
 TagFileReader::TagFileReader(const std::filesystem::path& path) : path(path)
@@ -45,7 +37,7 @@ void TagFileReader::Open()
     // Reads go straight into our own buffer.
     std::setvbuf(file.get(), nullptr, _IONBF, 0);
     if (!buffer)
-        buffer.reset(new char[kBufferBytes]);
+        buffer.reset(new (kBufferAlignment) char[kBufferBytes]);
 }
 
 void TagFileReader::Reopen()
@@ -74,13 +66,18 @@ bool TagFileReader::Refill()
     return true;
 }
 
+std::size_t TagFileReader::Find(char c) const
+{
+    const char* base = buffer.get();
+    const void* hit = std::memchr(base + pos, c, end - pos);
+    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - base) : end;
+}
+
 std::size_t TagFileReader::FindLineEnd()
 {
     if (nextLF == kUnknown || nextLF < pos)
-        nextLF = Find(buffer.get(), pos, end, '\n');
-    if (nextCR == kUnknown || nextCR < pos)
-        nextCR = Find(buffer.get(), pos, end, '\r');
-    return std::min(nextLF, nextCR);
+        nextLF = Find('\n');
+    return std::min(nextLF, FindCR());
 }
 
 void TagFileReader::Keep(std::string_view part, TagLine& line)

@@ -3,6 +3,7 @@
 // invariants after every step. A broken invariant aborts with a message.
 
 #include "Puzzle.h"
+#include "TagFileReader.h"
 #include "Text.h"
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -172,6 +175,53 @@ void Play(Puzzle& puzzle, CheckingBoard& board, const std::uint8_t* data, std::s
     }
 }
 
+std::string Text(const TagLine& line)
+{
+    return line.tooLong ? "<long>" : std::string(line.bytes);
+}
+
+// The lines of the file by the plain rule: a UTF-8 byte-order mark at the start is skipped;
+// LF, CR LF and a lone CR end a line; a line end at the very end starts no further line.
+std::vector<std::string> LinesByTheRule(std::string_view bytes)
+{
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        bytes.remove_prefix(3);
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\n' && bytes[i] != '\r') {
+            line += bytes[i];
+            continue;
+        }
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        lines.push_back(line.size() > kMaxTagBytes ? "<long>" : line);
+        line.clear();
+    }
+    if (!line.empty())
+        lines.push_back(line.size() > kMaxTagBytes ? "<long>" : line);
+    return lines;
+}
+
+// Both ways of reading the file see the lines that the rule gives.
+void CheckReaders(std::string_view bytes)
+{
+    std::vector<std::string> read, visited;
+    TagFileReader byLine("tags.txt");
+    TagLine line;
+    while (byLine.ReadLine(line))
+        read.push_back(Text(line));
+    TagFileReader byVisit("tags.txt");
+    byVisit.ForEachLine([&](const TagLine& each) {
+        Require(each.tooLong ? each.bytes.empty() : each.bytes.size() <= kMaxTagBytes,
+                "a line is held only when it is short enough");
+        visited.push_back(Text(each));
+        return true;
+    });
+    Require(read == LinesByTheRule(bytes), "ReadLine splits the lines by the rule");
+    Require(visited == read, "ReadLine and ForEachLine see the same lines");
+}
+
 // Works in a folder of its own, made at the first input: the corpus paths on the command line
 // are read before that, relative to where the fuzzer was started.
 void EnterFolderOfOwn()
@@ -202,6 +252,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream("tags.txt", std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
+    CheckReaders(std::string_view(reinterpret_cast<const char*>(data), size));
     const std::uint64_t seed = Hash(data, size);
     for (int wrapIndex : {44, 2, 80}) {
         std::uint64_t tick = seed;

@@ -13,15 +13,29 @@ namespace {
 
 constexpr std::size_t kBuffer = TagFileReader::kBufferBytes;
 
-// The lines of a file as text, a too-long line written as "<long>".
+std::string Text(const TagLine& line)
+{
+    return line.tooLong ? "<long>" : std::string(line.bytes);
+}
+
+// The lines of a file as text, a too-long line written as "<long>". Both ways of reading must
+// agree; the lines come from ReadLine.
 std::vector<std::string> LinesOf(const std::filesystem::path& path)
 {
     TagFileReader reader(path);
     std::vector<std::string> lines;
     TagLine line;
     while (reader.ReadLine(line))
-        lines.push_back(line.tooLong ? "<long>" : std::string(line.bytes));
+        lines.push_back(Text(line));
     EXPECT_EQ(reader.error(), "");
+
+    TagFileReader visiting(path);
+    std::vector<std::string> visited;
+    visiting.ForEachLine([&](const TagLine& each) {
+        visited.push_back(Text(each));
+        return true;
+    });
+    EXPECT_EQ(visited, lines) << "ForEachLine and ReadLine disagree";
     return lines;
 }
 
@@ -44,6 +58,8 @@ TEST(TagFileReader, endsLinesAtLfCrLfAndLoneCr)
         {"CR CR", "one\r\rtwo", {"one", "", "two"}},
         {"LF CR is two line ends", "one\n\rtwo", {"one", "", "two"}},
         {"mixed", "a\nb\r\nc\rd", {"a", "b", "c", "d"}},
+        {"lone CR before an LF", "a\rb\nc\r\n", {"a", "b", "c"}},
+        {"CR LF then lone CR", "a\r\nb\rc\n", {"a", "b", "c"}},
         {"spaces kept", "  padded  \n", {"  padded  "}},
         {"byte-order mark skipped", "\xEF\xBB\xBFone\ntwo", {"one", "two"}},
         {"mark alone", "\xEF\xBB\xBF", {}},
@@ -89,6 +105,21 @@ TEST(TagFileReader, joinsLinesAndLineEndsAcrossItsBuffer)
         EXPECT_EQ(Lines(lines.begin() + static_cast<long>(c.filler), lines.end()), c.linesOfRest)
             << c.name;
     }
+}
+
+TEST(TagFileReader, stopsVisitingWhenAskedTo)
+{
+    TempFolder folder;
+    TagFileReader reader(folder.Write("one\ntwo\r\nthree\rfour\n"));
+    std::vector<std::string> seen;
+    reader.ForEachLine([&](const TagLine& line) {
+        seen.push_back(Text(line));
+        return seen.size() < 3;
+    });
+    EXPECT_EQ(seen, (Lines{"one", "two", "three"}));
+    TagLine next;
+    ASSERT_TRUE(reader.ReadLine(next));
+    EXPECT_EQ(Text(next), "four") << "reading goes on after the last line visited";
 }
 
 TEST(TagFileReader, readsTheFileAgainFromTheStartAfterReopen)
