@@ -262,8 +262,9 @@ void FrmMain::ShowSlot(const PuzzleState& state, int k)
 
 void FrmMain::HideSlot(int k)
 {
-    // A hidden box cannot keep the focus; box 0 is always there to take it.
-    if (txtSolve[k]->hasFocus())
+    // A hidden box cannot keep the focus; box 0 is always there to take it. This looks at the
+    // window's own focus, which it keeps even while another window is active.
+    if (focusWidget() == txtSolve[k])
         txtSolve[0]->setFocus(Qt::OtherFocusReason);
     lblSolve[k]->setEnabled(false);
     lblSolve[k]->hide();

@@ -38,6 +38,20 @@ TEST_F(GameWindowTest, newGameMovesTheFocusOutOfABoxItHidesToBoxZero)
     EXPECT_EQ(Marks(2), "x.");
 }
 
+TEST_F(GameWindowTest, newGameMovesTheFocusOutOfAHiddenBoxEvenWhileTheWindowIsInactive)
+{
+    OpenShown(kSixSlots);
+    Click(box(5));
+    folder.Write("");
+    window->newGame(); // its message box leaves the window inactive here
+    ASSERT_FALSE(window->isActiveWindow());
+    Next("ab");
+    EXPECT_EQ(window->focusWidget(), box(0));
+    EnsureActive();
+    EXPECT_TRUE(box(0)->hasFocus());
+    EXPECT_EQ(Marks(2), "x.");
+}
+
 TEST_F(GameWindowTest, takesNoInputWhileTheTagFileIsReadButKeepsTheFocus)
 {
     OpenShown(kSixSlots);
