@@ -279,7 +279,7 @@ void FrmMain::ShowGuess(const PuzzleState& state, int i)
 
 void FrmMain::ShowEntry(const PuzzleState& state, int k)
 {
-    txtSolve[k]->setText(Text(state.entries[k].text));
+    txtSolve[k]->showEntry(Text(state.entries[k].text));
 }
 
 void FrmMain::EnableInput(bool enabled)

@@ -13,6 +13,21 @@ SlotBox::SlotBox(int slot, QWidget* parent) : QLineEdit(parent), index(slot)
     setAcceptDrops(false);
     setDragEnabled(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    // Anything that still edits the text directly, such as a screen reader's editable-text
+    // interface, is undone at once.
+    connect(this, &QLineEdit::textChanged, this, &SlotBox::restoreEntry);
+}
+
+void SlotBox::showEntry(const QString& text)
+{
+    entryText = text;
+    setText(text);
+}
+
+void SlotBox::restoreEntry()
+{
+    if (text() != entryText)
+        setText(entryText);
 }
 
 bool SlotBox::event(QEvent* event)

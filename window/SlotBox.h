@@ -5,15 +5,18 @@
 #include <QLineEdit>
 
 // The one-letter box of a slot. It reports what happens to it and edits nothing itself: its
-// text is whatever the game puts there. Typed characters, the clipboard, drops, the context
-// menu and input methods never change it, and it claims no shortcut, so every menu shortcut
-// works while it has the focus.
+// text is whatever the game puts there with showEntry. Typed characters, the clipboard, drops,
+// the context menu, input methods and assistive technology never change it, and it claims no
+// shortcut, so every menu shortcut works while it has the focus.
 class SlotBox : public QLineEdit {
     Q_OBJECT
 public:
     SlotBox(int slot, QWidget* parent);
 
     int slot() const { return index; }
+
+    // Shows the entry of the box's slot, and keeps showing it until the next call.
+    void showEntry(const QString& text);
 
 Q_SIGNALS:
     // The box received the keyboard focus, for `reason`.
@@ -33,5 +36,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void restoreEntry();
+
     int index;
+    QString entryText;
 };

@@ -46,4 +46,22 @@ TEST_F(AccessibilityTest, aBoxIsRenamedForTheCipherLetterOfEachGame)
     EXPECT_EQ(Said(box(4), QAccessible::Name), "Cipher letter Z");
 }
 
+// Assistive technology may read a box but not write into it behind the game's back.
+TEST_F(AccessibilityTest, aScreenReaderCannotWriteIntoABox)
+{
+    Open("Abba, cab!");
+    window->solveLetter(); // box 0 holds A
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box(0));
+    ASSERT_NE(accessible, nullptr);
+    ASSERT_NE(accessible->editableTextInterface(), nullptr);
+    accessible->editableTextInterface()->insertText(0, QStringLiteral("hello"));
+    EXPECT_EQ(box(0)->text(), QLatin1String("A"));
+    accessible->setText(QAccessible::Value, QStringLiteral("zz"));
+    EXPECT_EQ(box(0)->text(), QLatin1String("A"));
+    accessible->editableTextInterface()->deleteText(0, 1);
+    EXPECT_EQ(box(0)->text(), QLatin1String("A"));
+    EXPECT_EQ(state().entries[0].text, "A");
+    EXPECT_EQ(label("lblGuess", 0)->text(), QLatin1String("A"));
+}
+
 } // namespace
