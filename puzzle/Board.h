@@ -20,7 +20,8 @@ public:
     virtual void ShowGuess(const PuzzleState& state, int i) = 0;
     // Slot k's entry text changed (or was set again to the same text).
     virtual void ShowEntry(const PuzzleState& state, int k) = 0;
-    // Stops (false) or resumes (true) all input to the window; the focus stays where it is.
+    // Stops (false) or resumes (true) input to the window: keys, clicks and commands given in
+    // between are dropped. The focus stays where it is.
     virtual void EnableInput(bool enabled) = 0;
     // Shows the win message and returns when the player has closed it.
     virtual void ShowWinMessage() = 0;

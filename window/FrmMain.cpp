@@ -4,6 +4,7 @@
 #include "SlotBox.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -284,6 +285,10 @@ void FrmMain::ShowEntry(const PuzzleState& state, int k)
 
 void FrmMain::EnableInput(bool enabled)
 {
+    // Keys and clicks made while the tag file was read are still waiting in the queue: they are
+    // delivered now, while the blocker still swallows them, so that none reaches the new game.
+    if (enabled && inputBlocker.isActive())
+        QCoreApplication::processEvents();
     inputBlocker.setActive(!enabled);
 }
 

@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -62,6 +64,25 @@ TEST_F(GameWindowTest, takesNoInputWhileTheTagFileIsReadButKeepsTheFocus)
     EXPECT_TRUE(box(0)->hasFocus());
     Click(box(3));
     EXPECT_TRUE(box(3)->hasFocus()) << "input is taken again";
+}
+
+TEST_F(GameWindowTest, dropsKeysAndClicksMadeWhileTheTagFileIsRead)
+{
+    OpenShown(kSixSlots);
+    Click(box(2));
+    // Input given during the reading waits in the queue until the game is done with the file.
+    QCoreApplication::postEvent(
+        box(2), new QKeyEvent(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q")));
+    const QPoint inBox4 = box(4)->rect().center();
+    QCoreApplication::postEvent(box(4), new QMouseEvent(QEvent::MouseButtonPress, inBox4,
+                                                        box(4)->mapToGlobal(inBox4), Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+    window->newGame();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box(2)->text(), QString()) << "the key was dropped";
+    EXPECT_EQ(FocusedBox(), 2) << "the click was dropped";
+    Type(QStringLiteral("q"));
+    EXPECT_EQ(box(2)->text(), QLatin1String("Q")) << "input is taken again afterwards";
 }
 
 TEST_F(GameWindowTest, showsTheWinMessageInARealMessageBoxAnsweredWithOk)
