@@ -12,7 +12,7 @@ ensure_packages() {
     [ ${#missing[@]} -eq 0 ] && return 0
     if [ "$(id -u)" -ne 0 ]; then
         echo "Some packages are missing. Install them with:" >&2
-        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
         exit 1
     fi
     echo "Installing ${missing[*]} ..."
@@ -31,13 +31,14 @@ TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev xvfb x11-utils xdotool dbus
     at-spi2-core python3-pyatspi clang libclang-rt-14-dev libbenchmark-dev)
 
 # Configures and builds into `$1` (default build/) with the given extra CMake options, printing
-# nothing unless something fails.
+# nothing unless something fails. With BUILD_TARGET set, builds only that target.
 build_game() {
     local dir=${1:-build}
     shift || true
     local log="$dir/build.log"
     mkdir -p "$dir"
-    if ! { cmake -S . -B "$dir" "$@" && cmake --build "$dir" -j "$(nproc)"; } >"$log" 2>&1; then
+    if ! { cmake -S . -B "$dir" "$@" &&
+        cmake --build "$dir" -j "$(nproc)" ${BUILD_TARGET:+--target "$BUILD_TARGET"}; } >"$log" 2>&1; then
         tail -n 60 "$log" >&2
         echo "The build failed; the whole log is in $log." >&2
         exit 1
