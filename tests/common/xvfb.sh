@@ -1,0 +1,43 @@
+# Sourced by the checks that run the real program: start_xvfb WORK starts a private X server,
+# exports DISPLAY, and stops the server when the calling shell exits. WORK is a scratch folder
+# of the caller's, which is removed then too.
+start_xvfb() {
+    local work=$1
+    # Xvfb picks a free display itself and tells its number on a pipe once it takes clients.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    trap 'kill $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
+    for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start" >&2; exit 1; }
+    export DISPLAY=:$(cat "$work/display")
+    for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    export XDG_RUNTIME_DIR=$work
+}
+
+# wait_for_window PID: prints the id of the first visible window of that process, or fails.
+wait_for_window() {
+    local pid=$1 window=""
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
+        [ -n "$window" ] && { echo "$window"; return 0; }
+        kill -0 "$pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
+# wait_for_exit PID: waits up to twenty seconds for the process, a child of the calling shell,
+# to end, and sets exit_status; fails when it does not end.
+wait_for_exit() {
+    local pid=$1
+    for _ in $(seq 200); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        kill "$pid"
+        return 1
+    fi
+    exit_status=0
+    wait "$pid" || exit_status=$?
+}
