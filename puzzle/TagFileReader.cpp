@@ -5,16 +5,12 @@
 #include <cstring>
 #include <system_error>
 
-namespace {
-
-} // namespace
-
 TagFileReader::TagFileReader(const std::filesystem::path& path) : path(path)
 {
-    Open();
+    Reopen();
 }
 
-void TagFileReader::Open()
+void TagFileReader::Reopen()
 {
     file.reset();
     failure.clear();
@@ -38,11 +34,6 @@ void TagFileReader::Open()
     std::setvbuf(file.get(), nullptr, _IONBF, 0);
     if (!buffer)
         buffer.reset(new (kBufferAlignment) char[kBufferBytes]);
-}
-
-void TagFileReader::Reopen()
-{
-    Open();
 }
 
 bool TagFileReader::Refill()

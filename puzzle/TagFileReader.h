@@ -40,7 +40,8 @@ public:
     TagFileReader(const TagFileReader&) = delete;
     TagFileReader& operator=(const TagFileReader&) = delete;
 
-    // Closes the file and opens it again to read from the start.
+    // Closes the file and opens it again to read from the start; error() tells whether that
+    // failed.
     void Reopen();
 
     // Reads the next line into `line`. Returns false at the end of the file, or when the file
@@ -54,10 +55,12 @@ public:
 
     // "" while all is well; otherwise the system's reason why the file could not be opened or
     // read.
-    const std::string& error() const { return failure; }
+    const std::string& error() const
+    {
+        return failure;
+    }
 
 private:
-    void Open();
     bool Refill();
     std::size_t FindLineEnd();
     std::size_t Find(char c) const; // in [pos, end), or end

@@ -133,9 +133,3 @@ bool IsLetter(char32_t c)
     const char32_t upper = UpperCase(c);
     return upper >= 65 && upper <= 90;
 }
-
-bool IsLetter(std::string_view text)
-{
-    // Every character that can be a letter is a single byte in UTF-8.
-    return !text.empty() && IsLetter(static_cast<char32_t>(static_cast<unsigned char>(text[0])));
-}

@@ -22,5 +22,3 @@ void UpperCase(std::u32string& text);
 
 // True for A..Z and a..z: a character whose upper case has a code from 65 to 90.
 bool IsLetter(char32_t c);
-// IsLetter of the first character of a UTF-8 text; false for "".
-bool IsLetter(std::string_view text);

@@ -85,30 +85,29 @@ TEST(UpperCase, capitalisesSmallLettersAndNeverMakesANewAsciiLetter)
     }
 }
 
-TEST(IsLetter, looksAtTheFirstCharacterOfATextInEitherCase)
+TEST(IsLetter, takesBothCasesOfAToZAndNothingElse)
 {
     const struct {
-        const char* text;
+        char32_t c;
         bool letter;
     } cases[] = {
-        {"A", true},
-        {"Z", true},
-        {"a", true},
-        {"z", true},
-        {"q!", true},
-        {"@", false},
-        {"[", false},
-        {"`", false},
-        {"{", false},
-        {"7", false},
-        {" ", false},
-        {"'", false},
-        {"", false},
-        {"\xC3\xA9", false} /* é */,
-        {"\xC4\xB1", false} /* ı */,
+        {U'A', true},
+        {U'Z', true},
+        {U'a', true},
+        {U'z', true},
+        {U'@', false},
+        {U'[', false},
+        {U'`', false},
+        {U'{', false},
+        {U'7', false},
+        {U' ', false},
+        {U'\'', false},
+        {0, false},
+        {U'\u00E9', false} /* é */,
+        {U'\u0131', false} /* ı */,
     };
     for (const auto& c : cases)
-        EXPECT_EQ(IsLetter(std::string_view(c.text)), c.letter) << '"' << c.text << '"';
+        EXPECT_EQ(IsLetter(c.c), c.letter) << static_cast<unsigned>(c.c);
 }
 
 } // namespace
