@@ -3,8 +3,9 @@
 # of the caller's, which is removed then too.
 start_xvfb() {
     local work=$1
-    # Xvfb picks a free display itself and tells its number on a pipe once it takes clients.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    # Xvfb picks a free display itself and tells its number on a pipe once it takes clients;
+    # -noreset keeps it from restarting, and refusing clients, whenever its last client leaves.
+    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     trap 'kill $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
     for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.1; done
