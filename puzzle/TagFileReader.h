@@ -72,7 +72,6 @@ private:
         return nextCR;
     }
 
-    static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
     void Keep(std::string_view part, TagLine& line);
 
     struct FileCloser {
@@ -92,7 +91,8 @@ private:
     std::size_t pos = 0;                        // next byte to read in buffer
     std::size_t end = 0;                        // bytes in buffer
     // Where the next LF and CR lie at or after pos, or `end` when there is none; found lazily
-    // so that a buffer is searched only once for each.
+    // so that a buffer is searched only once for each. kUnknown: not looked for yet.
+    static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
     std::size_t nextLF = 0;
     std::size_t nextCR = 0;
     bool atStart = true;  // nothing read yet: a byte-order mark may follow
