@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# check-program.sh GAME: runs the real program on a private X server. Without a tags.txt it
-# shows only its message box and, after OK, ends with a non-zero status. With one it shows the
-# fixed 727-pixel-wide window, and Ctrl+X ends it with status 0.
+# check-program.sh GAME: runs the real program. With no display to reach it says so in one line
+# and ends with status 1. On a private X server, without a tags.txt it shows only its message box
+# and, after OK, ends with a non-zero status; with one it shows the fixed 727-pixel-wide window,
+# and Ctrl+X ends it with status 0.
 set -euo pipefail
 game=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -9,6 +10,20 @@ work=$(mktemp -d)
 . "$here/../common/xvfb.sh"
 start_xvfb "$work"
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# No display at all, a dead X server, a Wayland socket that is not there.
+mkdir "$work/nowhere"
+printf 'Abba, cab!\n' >"$work/nowhere/tags.txt"
+for display in "" "DISPLAY=:9999" "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=no-such-socket"; do
+    status=0
+    (cd "$work/nowhere" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+        XDG_RUNTIME_DIR="$work" $display "$game") >"$work/out" 2>"$work/err" || status=$?
+    [ "$status" = 1 ] || fail "with ${display:-no display}: status $status"
+    [ ! -s "$work/out" ] || fail "with ${display:-no display}, it wrote to standard output"
+    [ "$(wc -l <"$work/err")" = 1 ] && grep -q '^Glorvane needs a graphical desktop' "$work/err" ||
+        { cat "$work/err"; fail "with ${display:-no display}, not the one line"; }
+done
+echo "without a display: one line, $(head -c 60 "$work/err")..., and status 1"
 
 width_of() { xwininfo -id "$1" | awk '/Width:/ {print $2}'; }
 
