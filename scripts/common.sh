@@ -1,8 +1,20 @@
-# Shared by ./play and ./run-tests: installs what is missing and builds the game in build/.
+# Shared by ./play and ./run-tests: installs what is missing and builds the game.
 # Sourced, not run; expects to be in the repository's root folder.
 
-# Installs the given Debian packages that are not installed yet: with apt-get when root,
-# otherwise by printing the line to run and stopping.
+# What the game needs to build on a brand-new Debian 12, and to be packaged with the README's
+# `cmake --build build --target package`: the compiler and CMake, GoogleTest (the configure step
+# looks for it), Qt 6, dpkg-shlibdeps and `file` for the package's library dependencies, and the
+# metric twin of the board's Times New Roman.
+BUILD_PACKAGES=(g++ make cmake libgtest-dev qt6-base-dev dpkg-dev file fonts-liberation)
+# What the tests need besides: the desktop validators, lintian and hardening-check for the
+# package, an X server with a session bus and an AT-SPI client for the checks on the real
+# program, clang with its fuzzer runtime, and Google Benchmark.
+TEST_PACKAGES=(desktop-file-utils appstream lintian devscripts xvfb x11-utils xdotool dbus-daemon
+    at-spi2-core python3-pyatspi clang libclang-rt-14-dev libbenchmark-dev)
+
+# Installs the given Debian packages that are not installed yet. As root it runs apt-get, which
+# prints what it installs as it goes; otherwise it changes nothing, prints the line that a root
+# shell would run, and exits with status 1.
 ensure_packages() {
     local missing=() package
     for package in "$@"; do
@@ -10,35 +22,43 @@ ensure_packages() {
             missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
+    local line="apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
     if [ "$(id -u)" -ne 0 ]; then
-        echo "Some packages are missing. Install them with:" >&2
-        echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+        {
+            echo "These Debian packages are missing: ${missing[*]}"
+            if command -v sudo >/dev/null; then
+                echo "Install them as root (with sudo, say), then run $0 again:"
+            else
+                echo "Install them as root (su -c '...', say), then run $0 again:"
+            fi
+            echo "  $line"
+        } >&2
         exit 1
     fi
-    echo "Installing ${missing[*]} ..."
+    echo "Installing the missing Debian packages: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq >/dev/null
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    apt-get -q update || { echo "apt-get update failed; run as root: $line" >&2; exit 1; }
+    apt-get -q install -y --no-install-recommends "${missing[@]}" ||
+        { echo "apt-get install failed; run as root: $line" >&2; exit 1; }
 }
 
-# What the build needs on a fresh Debian 12; the Times New Roman of the board comes from its
-# metric twin in fonts-liberation.
-BUILD_PACKAGES=(g++ make cmake libgtest-dev qt6-base-dev fonts-liberation)
-# What the tests need besides: the desktop validators, the Debian package tools, an X
-# server with a session bus and an AT-SPI client for the screen-reader check; clang with its
-# fuzzer runtime; Google Benchmark.
-TEST_PACKAGES=(desktop-file-utils appstream dpkg-dev xvfb x11-utils xdotool dbus-daemon
-    at-spi2-core python3-pyatspi clang libclang-rt-14-dev libbenchmark-dev)
-
-# Configures and builds into `$1` (default build/) with the given extra CMake options, printing
-# nothing unless something fails. With BUILD_TARGET set, builds only that target.
+# Configures and builds into folder `$1` with the given extra CMake options, printing nothing
+# unless something fails; with BUILD_TARGET set, builds only that target. Any failure, a log that
+# cannot be written included, ends the calling script with status 1, so that nothing goes on to
+# use an older build.
 build_game() {
-    local dir=${1:-build}
-    shift || true
+    local dir=$1
+    shift
     local log="$dir/build.log"
-    mkdir -p "$dir"
-    if ! { cmake -S . -B "$dir" "$@" &&
-        cmake --build "$dir" -j "$(nproc)" ${BUILD_TARGET:+--target "$BUILD_TARGET"}; } >"$log" 2>&1; then
+    if ! mkdir -p "$dir" 2>/dev/null || ! : 2>/dev/null >"$log"; then
+        echo "Cannot write $log: is $dir another user's? Remove it, or build as that user." >&2
+        exit 1
+    fi
+    local status=0
+    { cmake -S . -B "$dir" "$@" &&
+        cmake --build "$dir" -j "$(nproc)" ${BUILD_TARGET:+--target "$BUILD_TARGET"}; } \
+        >"$log" 2>&1 || status=$?
+    if [ "$status" -ne 0 ]; then
         tail -n 60 "$log" >&2
         echo "The build failed; the whole log is in $log." >&2
         exit 1

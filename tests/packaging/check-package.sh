@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # check-package.sh BUILD_DIR SOURCE_DIR: builds the Debian package from the build folder,
 # unpacks it into a scratch root with dpkg -x, and checks that it holds a desktop game and
-# nothing else: the program, the sample tags, the menu entry, the icon and the metadata.
+# nothing else: the program where Debian keeps games, the sample tags, the menu entry, the icon,
+# the metadata, the manual page, the copyright and the changelog. Then checks that no package
+# is made when dpkg-shlibdeps, which finds its library dependencies, is missing.
 set -euo pipefail
 build=$1 source=$2
 here=$(cd "$(dirname "$0")" && pwd)
@@ -22,19 +24,23 @@ done
 
 root=$work/root
 dpkg -x "$deb" "$root"
-expected="./usr/bin/glorvane
+expected="./usr/games/glorvane
 ./usr/share/applications/org.glorvane.glorvane.desktop
+./usr/share/doc/glorvane/changelog.gz
+./usr/share/doc/glorvane/copyright
 ./usr/share/glorvane/tags.txt
 ./usr/share/icons/hicolor/scalable/apps/org.glorvane.glorvane.svg
+./usr/share/lintian/overrides/glorvane
+./usr/share/man/man6/glorvane.6.gz
 ./usr/share/metainfo/org.glorvane.glorvane.metainfo.xml"
 actual=$(cd "$root" && find . -type f | sort)
 [ "$actual" = "$expected" ] || fail "the package holds:"$'\n'"$actual"
-[ -x "$root/usr/bin/glorvane" ] || fail "the program is not executable"
+[ -x "$root/usr/games/glorvane" ] || fail "the program is not executable"
 cmp -s "$root/usr/share/glorvane/tags.txt" "$source/data/tags.txt" ||
     fail "the packaged tags differ from data/tags.txt"
 
 entry=$root/usr/share/applications/org.glorvane.glorvane.desktop
-for line in 'Exec=/usr/bin/glorvane' 'Path=/usr/share/glorvane' 'Icon=org.glorvane.glorvane' \
+for line in 'Exec=/usr/games/glorvane' 'Path=/usr/share/glorvane' 'Icon=org.glorvane.glorvane' \
     'Categories=Game;LogicGame;'; do
     grep -qxF "$line" "$entry" || fail "the desktop entry lacks $line"
 done
@@ -42,4 +48,19 @@ done
 "$here/validate.sh" metainfo "$root/usr/share/metainfo/org.glorvane.glorvane.metainfo.xml"
 grep -q '<svg' "$root/usr/share/icons/hicolor/scalable/apps/org.glorvane.glorvane.svg" ||
     fail "the icon is no SVG"
+zcat "$root/usr/share/man/man6/glorvane.6.gz" | grep -q '^\.SH "EXIT STATUS"' ||
+    fail "the manual page has no EXIT STATUS"
 echo "the package installs the game as a desktop expects it"
+
+# The same tools, but no dpkg-shlibdeps on the PATH.
+mkdir "$work/bin"
+for tool in cmake cpack dpkg file strip gzip sh; do
+    ln -s "$(command -v "$tool")" "$work/bin/$tool"
+done
+if PATH=$work/bin cpack --config "$build/CPackConfig.cmake" -B "$work/none" >"$work/none.log" 2>&1; then
+    fail "a package was made without dpkg-shlibdeps"
+fi
+grep -q 'apt-get install -y --no-install-recommends dpkg-dev' "$work/none.log" ||
+    { cat "$work/none.log"; fail "no word of what to install"; }
+! ls "$work"/none/*.deb >/dev/null 2>&1 || fail "a .deb was left behind"
+echo "without dpkg-shlibdeps: no package, and the line that installs it"

@@ -4,7 +4,9 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -118,8 +120,10 @@ TEST_F(GameWindowTest, startsNoGameWhenTheTagFileCannotBeReadAtStartUp)
     const auto& failure = dialogs.shown[0];
     EXPECT_EQ(failure.icon, QMessageBox::Critical);
     EXPECT_EQ(failure.title, QLatin1String("Glorvane"));
+    // The system's reason, in whatever language the system gives it.
+    const QString reason = QString::fromStdString(std::generic_category().message(ENOENT));
     const QString path = QString::fromStdString((folder.path / "tags.txt").string());
-    EXPECT_TRUE(failure.text.contains(path + QLatin1String(": No such file or directory")))
+    EXPECT_TRUE(failure.text.contains(path + QLatin1String(": ") + reason))
         << failure.text.toStdString();
     EXPECT_TRUE(failure.hasOk);
 }

@@ -127,9 +127,9 @@ struct TwoMarksTest : WindowFixture {
     };
     std::vector<Path> PathsTo(Qt::Key shortcut, const char* item, Qt::Key accessKey)
     {
-        return {{"shortcut", [=] { Press(shortcut, Qt::ControlModifier); }},
-                {"mouse", [=] { ChooseWithTheMouse(item); }},
-                {"keyboard menu", [=] { ChooseFromPuzzleMenu(accessKey); }}};
+        return {{"shortcut", [=, this] { Press(shortcut, Qt::ControlModifier); }},
+                {"mouse", [=, this] { ChooseWithTheMouse(item); }},
+                {"keyboard menu", [=, this] { ChooseFromPuzzleMenu(accessKey); }}};
     }
 };
 

@@ -5,6 +5,7 @@
 // GLORVANE_MODEL_SEED replays the one sequence of that seed. A failure prints its seed and the
 // steps that led to it.
 
+#include "Text.h"
 #include "WindowFixture.h"
 
 #include <QAction>
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdlib>
 #include <random>
 #include <sstream>
@@ -130,7 +130,9 @@ struct ModelTest : WindowFixture {
             const char letter = static_cast<char>((Draw(2) ? 'a' : 'A') + Draw(26));
             steps << letter << ' ';
             Type(QString(QLatin1Char(letter)));
-            model.Change(k, std::string(1, static_cast<char>(std::toupper(letter))));
+            // The game's own upper-casing: std::toupper would follow the user's locale, which
+            // Qt has switched the process to, and a Turkish one keeps i small.
+            model.Change(k, std::string(1, static_cast<char>(UpperCase(char32_t(letter)))));
         } else if (roll < 40) {
             const char other = "7!, -'."[Draw(7)];
             steps << "'" << other << "' ";
