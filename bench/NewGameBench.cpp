@@ -2,9 +2,10 @@
 // large buffer and count the line ends with memchr, twice.
 
 #include "BenchFiles.h"
+#include "FileSource.h"
 #include "NullBoard.h"
+#include "PickTag.h"
 #include "Puzzle.h"
-#include "TagFileReader.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +22,7 @@ namespace {
 // The buffer is as large as the game's own reader's and, like it, starts on a page.
 long TwoPassScan(const std::filesystem::path& file)
 {
-    alignas(4096) static std::array<char, TagFileReader::kBufferBytes> buffer;
+    alignas(4096) static std::array<char, kTagFileBufferBytes> buffer;
     long lineEnds = 0;
     for (int pass = 0; pass < 2; ++pass) {
         const int fd = open(file.c_str(), O_RDONLY);
@@ -63,7 +64,8 @@ void NewGameAgainstFloor(benchmark::State& state, bool worstCase)
         random = std::make_unique<LastLines>();
     else
         random = std::make_unique<ClockSeededRandom>();
-    Puzzle puzzle(board, *random);
+    FileSource tagFile(kTagFileName);
+    Puzzle puzzle(board, *random, tagFile);
     puzzle.SetWrapIndex(44);
     TwoPassScan(folder.path / "tags.txt"); // into the page cache
 

@@ -1,7 +1,9 @@
 // newgame_probe: starts one game on tags.txt in the current directory and prints how it went
 // and the process's peak resident memory: "started <kB>" or "failed <kB>".
 
+#include "FileSource.h"
 #include "NullBoard.h"
+#include "PickTag.h"
 #include "Puzzle.h"
 
 #include <sys/resource.h>
@@ -12,11 +14,12 @@ int main()
 {
     NullBoard board;
     ClockSeededRandom random;
-    Puzzle puzzle(board, random);
+    FileSource tagFile(kTagFileName);
+    Puzzle puzzle(board, random, tagFile);
     puzzle.SetWrapIndex(44);
-    const auto failure = puzzle.NewGame();
+    const Outcome outcome = puzzle.NewGame();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%s %ld\n", failure ? "failed" : "started", usage.ru_maxrss);
+    std::printf("%s %ld\n", outcome.done() ? "started" : "failed", usage.ru_maxrss);
     return 0;
 }

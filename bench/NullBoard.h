@@ -10,6 +10,7 @@ struct NullBoard : Board {
     void ShowGuess(const PuzzleState&, int) override {}
     void ShowEntry(const PuzzleState&, int) override {}
     void EnableInput(bool) override {}
+    bool KeepReading() override { return true; }
     void ShowWinMessage() override {}
     void MoveFocus(int) override {}
 };

@@ -37,7 +37,8 @@ long PeakKilobytes(const std::filesystem::path& folder, std::string* outcome = n
     return kilobytes;
 }
 
-// 0: a file of 1 kB; 1: a file of 1 GB of short lines; 2: one line of 100 MB, no line end.
+// 0: a file of 1 kB; 1: a file of 60 MB of short lines; 2: one line of 60 MB, no line end.
+// 60 MB is just below the most that a tag file may be.
 void BM_NewGamePeakMemory(benchmark::State& state)
 {
     ScratchFolder small, folder;
@@ -47,10 +48,10 @@ void BM_NewGamePeakMemory(benchmark::State& state)
         WriteFileOfSize(folder.path, 1000, 40);
         break;
     case 1:
-        WriteFileOfSize(folder.path, 1000LL * 1000 * 1000, 40);
+        WriteFileOfSize(folder.path, 60LL * 1000 * 1000, 40);
         break;
     default:
-        WriteFileOfSize(folder.path, 100LL * 1000 * 1000, 0);
+        WriteFileOfSize(folder.path, 60LL * 1000 * 1000, 0);
         break;
     }
     long peak = 0, baseline = 0;

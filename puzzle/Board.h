@@ -23,6 +23,10 @@ public:
     // Stops (false) or resumes (true) input to the window: keys, clicks and commands given in
     // between are dropped. The focus stays where it is.
     virtual void EnableInput(bool enabled) = 0;
+    // Asked now and then while the tag file is read, with input stopped: false when the player
+    // has asked to end the program, which gives the reading up. The window may deal with its
+    // pending events here.
+    virtual bool KeepReading() = 0;
     // Shows the win message and returns when the player has closed it.
     virtual void ShowWinMessage() = 0;
     // Gives the keyboard focus to box m, a shown box; its focus gain follows as usual.

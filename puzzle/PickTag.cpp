@@ -6,7 +6,6 @@
 #include "Text.h"
 
 #include <cstdint>
-#include <filesystem>
 
 namespace {
 
@@ -35,34 +34,31 @@ bool IsPlayable(const TagLine& line, int wrapIndex, std::u32string& scratch)
     return LaidOutLength(scratch, wrapIndex) <= static_cast<std::size_t>(kBoardCells);
 }
 
-TagPick Failure(const std::filesystem::path& path, const std::string& reason)
+TagPick Failure(const ByteSource& file, const Outcome& outcome)
 {
-    return {{}, "Cannot read the tag file " + path.string() + ": " + reason + "."};
+    if (outcome.abandoned())
+        return {outcome, {}};
+    return {
+        Outcome::Failure("Cannot read the tag file " + file.Name() + ": " + outcome.reason + "."),
+        {}};
 }
 
-TagPick NoTag(const std::filesystem::path& path)
+TagPick NoTag(const ByteSource& file)
 {
-    return {{},
-            "The tag file " + path.string() +
-                " has no line that holds a tag of 1 to 80 characters."};
+    return {Outcome::Failure("The tag file " + file.Name() +
+                             " has no line that holds a tag of 1 to 80 characters."),
+            {}};
 }
 
 } // namespace
 
-TagPick PickTag(int wrapIndex, RandomSource& random, Board& board)
+TagPick PickTag(ByteSource& file, int wrapIndex, RandomSource& random, Board& board,
+                std::size_t bufferBytes)
 {
-    // No other file is ever open, so there is nothing to close first.
-    std::error_code ec;
-    const std::filesystem::path folder = std::filesystem::current_path(ec);
-    if (ec)
-        return {{},
-                "Cannot find the current folder, where " + std::string(kTagFileName) +
-                    " should be: " + ec.message() + "."};
-    const std::filesystem::path path = folder / kTagFileName;
-
-    TagFileReader reader(path);
-    if (!reader.error().empty())
-        return Failure(path, reader.error());
+    TagFileReader reader(file, {bufferBytes, kMaxTagBytes, kMaxTagFileBytes},
+                         [&board] { return board.KeepReading(); });
+    if (const Outcome started = reader.Start(); !started.done())
+        return Failure(file, started);
     InputPause pause(board);
 
     std::u32string scratch;
@@ -72,14 +68,13 @@ TagPick PickTag(int wrapIndex, RandomSource& random, Board& board)
         count += IsPlayable(line, wrapIndex, scratch) ? 1 : 0;
         return true;
     });
-    if (!reader.error().empty())
-        return Failure(path, reader.error());
+    if (!reader.outcome().done())
+        return Failure(file, reader.outcome());
     if (count == 0)
-        return NoTag(path);
+        return NoTag(file);
 
-    reader.Reopen();
-    if (!reader.error().empty())
-        return Failure(path, reader.error());
+    if (const Outcome started = reader.Start(); !started.done())
+        return Failure(file, started);
     random.Reseed();
     // r = 0 stands for the last playable line, which is the count-th: the first pass need not
     // keep any line.
@@ -91,9 +86,9 @@ TagPick PickTag(int wrapIndex, RandomSource& random, Board& board)
             DecodeLine(line.bytes, chosen.tag);
         return read < wanted;
     });
-    if (!reader.error().empty())
-        return Failure(path, reader.error());
+    if (!reader.outcome().done())
+        return Failure(file, reader.outcome());
     if (read < wanted)
-        return Failure(path, "it changed while it was read");
+        return Failure(file, Outcome::Failure("it changed while it was read"));
     return chosen;
 }

@@ -7,19 +7,22 @@
 
 #include <algorithm>
 
-Puzzle::Puzzle(Board& board, RandomSource& random) : board(board), random(random) {}
+Puzzle::Puzzle(Board& board, RandomSource& random, ByteSource& tagFile, std::size_t bufferBytes)
+    : board(board), random(random), tagFile(tagFile), bufferBytes(bufferBytes)
+{
+}
 
 void Puzzle::SetWrapIndex(int wrapIndex)
 {
     puzzleState.wrapIndex = static_cast<std::int16_t>(wrapIndex);
 }
 
-std::optional<std::string> Puzzle::NewGame()
+Outcome Puzzle::NewGame()
 {
     // The tag comes first so that a file that cannot be read leaves the game as it was.
-    TagPick pick = PickTag(puzzleState.wrapIndex, random, board);
-    if (!pick.ok())
-        return pick.failure;
+    TagPick pick = PickTag(tagFile, puzzleState.wrapIndex, random, board, bufferBytes);
+    if (!pick.outcome.done())
+        return pick.outcome;
 
     puzzleState.hasWon = false;
     std::u32string tag = std::move(pick.tag);
@@ -30,7 +33,7 @@ std::optional<std::string> Puzzle::NewGame()
     board.ShowCells(puzzleState);
     CollectSlots();
     ResetSlots();
-    return std::nullopt;
+    return {};
 }
 
 void Puzzle::LayOutCells(const std::u32string& tag)

@@ -1,32 +1,38 @@
 #pragma once
 
 #include "Board.h"
+#include "ByteSource.h"
+#include "Outcome.h"
+#include "PickTag.h"
 #include "PuzzleState.h"
 #include "RandomSource.h"
 #include "SlotKey.h"
 
-#include <optional>
+#include <cstddef>
 #include <string>
 
-// One game at a time: builds each new game into its state and shows it on `board`. The board
-// and the random source must outlive the puzzle.
+// One game at a time: builds each new game into its state and shows it on `board`. The board,
+// the random source and the tag file must outlive the puzzle; the tag file is read in pieces of
+// `bufferBytes`.
 class Puzzle {
 public:
-    Puzzle(Board& board, RandomSource& random);
+    Puzzle(Board& board, RandomSource& random, ByteSource& tagFile,
+           std::size_t bufferBytes = kTagFileBufferBytes);
 
     const PuzzleState& state() const { return puzzleState; }
 
     // Fixes the first cell of the board's second line; call it once, before the first NewGame.
     void SetWrapIndex(int wrapIndex);
 
-    // Starts a new game on a random line of tags.txt in the current directory: picks the tag,
-    // upper-cases it, makes a new key, fits the tag to the line break, lays out its cells,
-    // collects its slots and clears their entries, showing each step on the board. Slot 0 is
-    // marked current; the other marks are left as they are.
+    // Starts a new game on a random line of the tag file: picks the tag, upper-cases it, makes
+    // a new key, fits the tag to the line break, lays out its cells, collects its slots and
+    // clears their entries, showing each step on the board. Slot 0 is marked current; the other
+    // marks are left as they are.
     //
-    // Returns the reason when the tag file cannot be read or holds no playable line; the state
-    // and the board are then left exactly as they were.
-    std::optional<std::string> NewGame();
+    // Fails when the tag file cannot be read or holds no playable line, and is abandoned when
+    // the board gives the reading up (PickTag); the state and the board are then left exactly
+    // as they were.
+    Outcome NewGame();
 
     // An entry change: sets slot k's text, 0 <= k < kSlotCount, shows it, then runs
     // SetSlotGuess(k). Setting the text that the entry already holds is a change too.
@@ -65,5 +71,7 @@ private:
 
     Board& board;
     RandomSource& random;
+    ByteSource& tagFile;
+    std::size_t bufferBytes;
     PuzzleState puzzleState;
 };

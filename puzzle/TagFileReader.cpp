@@ -1,60 +1,204 @@
 #include "TagFileReader.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <system_error>
+#include "Text.h"
 
-TagFileReader::TagFileReader(const std::filesystem::path& path) : path(path)
+#include <algorithm>
+
+namespace {
+
+// A size as a player would say it: "64 MiB", "12 KiB", "100 bytes".
+std::string InWords(std::uint64_t bytes)
 {
-    Reopen();
+    if (bytes != 0 && bytes % (std::uint64_t{1} << 20) == 0)
+        return std::to_string(bytes >> 20) + " MiB";
+    if (bytes != 0 && bytes % (std::uint64_t{1} << 10) == 0)
+        return std::to_string(bytes >> 10) + " KiB";
+    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
 }
 
-void TagFileReader::Reopen()
+bool IsHighSurrogate(char16_t unit)
 {
-    file.reset();
-    failure.clear();
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool IsLowSurrogate(char16_t unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+} // namespace
+
+TagFileReader::TagFileReader(ByteSource& source, const ReadLimits& limits,
+                             std::function<bool()> keepReading)
+    : source(source), limits(limits), keepReading(std::move(keepReading))
+{
+    this->limits.bufferBytes = std::max<std::size_t>(this->limits.bufferBytes, 4);
+}
+
+TagFileReader::~TagFileReader()
+{
+    source.Close();
+}
+
+Outcome TagFileReader::Start()
+{
+    state = {};
+    reading = false;
     pos = end = 0;
+    taken = 0;
     atStart = true;
     afterCR = false;
+    spanning.clear();
+    encoding = Encoding::Utf8;
+    raw.clear();
+    rawEnded = false;
 
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
-        !std::filesystem::is_directory(status)) {
-        failure = "not a regular file";
-        return;
+    if (Outcome opened = source.Open(); !opened.done()) {
+        state = std::move(opened);
+        return state;
     }
-    file.reset(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        failure = std::generic_category().message(errno);
-        return;
+    if (source.Size() > limits.mostBytes) {
+        Stop(Outcome::Failure("it is larger than " + InWords(limits.mostBytes) +
+                              ", the most that a tag file may be"));
+        return state;
     }
-    // Reads go straight into our own buffer.
-    std::setvbuf(file.get(), nullptr, _IONBF, 0);
     if (!buffer)
-        buffer.reset(new (kBufferAlignment) char[kBufferBytes]);
+        buffer.reset(new (kBufferAlignment) char[limits.bufferBytes]);
+    reading = true;
+    return state;
+}
+
+void TagFileReader::Stop(Outcome why)
+{
+    state = std::move(why);
+    reading = false;
+    source.Close();
+}
+
+bool TagFileReader::ReadRaw(char* into, std::size_t size, std::size_t& count)
+{
+    count = 0;
+    if (keepReading && !keepReading()) {
+        Stop(Outcome::Abandonment());
+        return false;
+    }
+    if (Outcome read = source.Read(into, size, count); !read.done()) {
+        Stop(std::move(read));
+        return false;
+    }
+    taken += count;
+    if (taken > limits.mostBytes) {
+        // A source whose size the system does not know, or one that grew while it was read.
+        Stop(Outcome::Failure("it is larger than " + InWords(limits.mostBytes) +
+                              ", the most that a tag file may be"));
+        return false;
+    }
+    return true;
 }
 
 bool TagFileReader::Refill()
 {
-    if (!file)
+    if (!reading)
         return false;
-    pos = 0;
-    end = std::fread(buffer.get(), 1, kBufferBytes, file.get());
+    pos = end = 0;
     nextLF = nextCR = kUnknown;
-    if (end == 0) {
-        if (std::ferror(file.get()))
-            failure = std::generic_category().message(errno);
-        file.reset();
-        return false;
-    }
     if (atStart) {
         atStart = false;
-        if (end >= 3 && std::memcmp(buffer.get(), "\xEF\xBB\xBF", 3) == 0)
-            pos = 3;
+        return SniffByteOrderMark();
+    }
+    if (encoding != Encoding::Utf8)
+        return RefillFromUtf16();
+    if (!ReadRaw(buffer.get(), limits.bufferBytes, end))
+        return false;
+    if (end == 0) {
+        reading = false;
+        source.Close();
+        return false;
     }
     return true;
+}
+
+bool TagFileReader::SniffByteOrderMark()
+{
+    // The first buffer, with at least the three bytes that a mark may take unless the file is
+    // shorter.
+    for (std::size_t count = 1; end < 3 && count > 0; end += count) {
+        if (!ReadRaw(buffer.get() + end, limits.bufferBytes - end, count))
+            return false;
+    }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(buffer.get());
+    if (end >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
+        pos = 3;
+    } else if (end >= 2 &&
+               ((bytes[0] == 0xFF && bytes[1] == 0xFE) || (bytes[0] == 0xFE && bytes[1] == 0xFF))) {
+        encoding = bytes[0] == 0xFF ? Encoding::Utf16LittleEndian : Encoding::Utf16BigEndian;
+        raw.assign(buffer.get() + 2, end - 2);
+        end = 0;
+        return RefillFromUtf16();
+    }
+    if (end == 0) {
+        reading = false;
+        source.Close();
+        return false;
+    }
+    return true;
+}
+
+bool TagFileReader::RefillFromUtf16()
+{
+    const std::size_t room = limits.bufferBytes;
+    const auto unitAt = [&](std::size_t at) {
+        const auto first = static_cast<unsigned char>(raw[at]);
+        const auto second = static_cast<unsigned char>(raw[at + 1]);
+        return static_cast<char16_t>(encoding == Encoding::Utf16LittleEndian ? first | second << 8
+                                                                             : first << 8 | second);
+    };
+    const auto put = [&](char32_t c) {
+        const std::string utf8 = EncodeUtf8(c);
+        std::memcpy(buffer.get() + end, utf8.data(), utf8.size());
+        end += utf8.size();
+    };
+    for (;;) {
+        // Every whole character of `raw`, while the buffer has room for one more.
+        std::size_t used = 0;
+        while (end + 4 <= room && raw.size() - used >= 2) {
+            const char16_t unit = unitAt(used);
+            if (IsHighSurrogate(unit)) {
+                if (raw.size() - used < 4 && !rawEnded)
+                    break; // its pair may be in the next piece
+                if (raw.size() - used >= 4 && IsLowSurrogate(unitAt(used + 2))) {
+                    put(0x10000 + ((unit - 0xD800) << 10) + (unitAt(used + 2) - 0xDC00));
+                    used += 4;
+                    continue;
+                }
+                put(0xFFFD);
+            } else {
+                put(IsLowSurrogate(unit) ? char32_t{0xFFFD} : char32_t{unit});
+            }
+            used += 2;
+        }
+        if (rawEnded && raw.size() - used == 1 && end + 4 <= room) {
+            put(0xFFFD); // a last byte of half a code unit
+            ++used;
+        }
+        raw.erase(0, used);
+        if (end > 0)
+            return true;
+        if (rawEnded) {
+            reading = false;
+            source.Close();
+            return false;
+        }
+        // More bytes: as many as can become UTF-8 in the buffer at three bytes for two.
+        const std::size_t have = raw.size();
+        const std::size_t wanted = std::max<std::size_t>(room / 2, 2);
+        raw.resize(have + wanted);
+        std::size_t count = 0;
+        if (!ReadRaw(raw.data() + have, wanted, count))
+            return false;
+        raw.resize(have + count);
+        rawEnded = count == 0;
+    }
 }
 
 std::size_t TagFileReader::Find(char c) const
@@ -75,7 +219,7 @@ void TagFileReader::Keep(std::string_view part, TagLine& line)
 {
     if (line.tooLong)
         return;
-    if (spanning.size() + part.size() > kMaxTagBytes) {
+    if (spanning.size() + part.size() > limits.longestLine) {
         line.tooLong = true;
         spanning.clear();
         return;
@@ -92,7 +236,7 @@ bool TagFileReader::ReadLine(TagLine& line)
         if (pos == end) {
             if (Refill())
                 continue; // the new buffer may hold nothing but a byte-order mark
-            if (started && failure.empty()) {
+            if (started && state.done()) {
                 line.bytes = spanning;
                 return true; // a last line without a line end
             }
@@ -116,7 +260,7 @@ bool TagFileReader::ReadLine(TagLine& line)
         afterCR = buffer[lineEnd] == '\r';
         pos = lineEnd + 1;
         if (!started) {
-            line.tooLong = part.size() > kMaxTagBytes;
+            line.tooLong = part.size() > limits.longestLine;
             if (!line.tooLong)
                 line.bytes = part;
             return true;

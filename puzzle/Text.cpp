@@ -57,6 +57,20 @@ bool DecodeUtf8(std::string_view bytes, std::u32string& out)
     return true;
 }
 
+// The characters of Windows-1252 at 0x80..0x9F; 0 where it defines none.
+constexpr char16_t kWindows1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+char32_t FromWindows1252(unsigned char byte)
+{
+    if (byte >= 0x80 && byte <= 0x9F && kWindows1252High[byte - 0x80] != 0)
+        return kWindows1252High[byte - 0x80];
+    return byte;
+}
+
 bool IsAscii(std::string_view bytes)
 {
     unsigned char any = 0;
@@ -73,8 +87,18 @@ void DecodeLine(std::string_view bytes, std::u32string& out)
     if (IsAscii(bytes) || !DecodeUtf8(bytes, out)) {
         out.clear();
         for (char byte : bytes)
-            out.push_back(static_cast<unsigned char>(byte));
+            out.push_back(FromWindows1252(static_cast<unsigned char>(byte)));
     }
+}
+
+std::string AsUtf8(std::string_view bytes)
+{
+    std::u32string decoded;
+    DecodeLine(bytes, decoded);
+    std::string text;
+    for (char32_t c : decoded)
+        text += EncodeUtf8(c);
+    return text;
 }
 
 std::string EncodeUtf8(char32_t c)

@@ -7,8 +7,14 @@
 // UTF-8. Nothing here depends on the process's locale.
 
 // Decodes one line of the tag file into `out`: as UTF-8 when `bytes` is valid UTF-8 (no overlong
-// forms, surrogates or values above U+10FFFF), otherwise byte by byte as Latin-1.
+// forms, surrogates or values above U+10FFFF), otherwise byte by byte as Windows-1252, the
+// Latin-1 of Windows: the printable characters that it puts at 0x80..0x9F (curly quotes, dashes,
+// the euro sign) stand for those bytes, and the five bytes that it leaves undefined there stay
+// Latin-1's control characters.
 void DecodeLine(std::string_view bytes, std::u32string& out);
+
+// `bytes` as valid UTF-8: themselves when they are, otherwise read as DecodeLine reads a line.
+std::string AsUtf8(std::string_view bytes);
 
 // `c` as UTF-8; `c` must be a Unicode scalar value (what DecodeLine yields).
 std::string EncodeUtf8(char32_t c);

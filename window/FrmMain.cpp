@@ -1,11 +1,14 @@
 #include "FrmMain.h"
 
+#include "FileSource.h"
+#include "HorizontalLine.h"
 #include "Layout.h"
+#include "PickTag.h"
 #include "SlotBox.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFrame>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -73,10 +76,13 @@ SlotBox* CopyOf(const SlotBox* original, int slot)
 
 } // namespace
 
-FrmMain::FrmMain(std::unique_ptr<RandomSource> randomSource, QWidget* parent)
+FrmMain::FrmMain(std::unique_ptr<RandomSource> randomSource,
+                 std::unique_ptr<ByteSource> tagFileSource, QWidget* parent)
     : QMainWindow(parent),
       random(randomSource ? std::move(randomSource) : std::make_unique<ClockSeededRandom>()),
-      puzzle(*this, *random)
+      tagFile(tagFileSource ? std::move(tagFileSource)
+                            : std::make_unique<FileSource>(kTagFileName)),
+      puzzle(*this, *random, *tagFile)
 {
     setWindowTitle(QStringLiteral("Glorvane"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -91,10 +97,8 @@ FrmMain::FrmMain(std::unique_ptr<RandomSource> randomSource, QWidget* parent)
     createDesignTimeControls();
     LayOutBoard();
     describeBoard();
-    if (auto failure = puzzle.NewGame()) {
-        showTagFileFailure(*failure);
+    if (!startGame())
         return;
-    }
     started = true;
     txtSolve[0]->setFocus();
 }
@@ -119,11 +123,18 @@ void FrmMain::createMenus()
     mnuSolvePuzzle = AddCommand(mnuPuzzle, "mnuSolvePuzzle", QStringLiteral("Solve &Puzzle"),
                                 Qt::CTRL | Qt::Key_P);
 
-    connect(mnuNewGame, &QAction::triggered, this, &FrmMain::newGame);
-    connect(mnuExit, &QAction::triggered, this, &FrmMain::exitGame);
-    connect(mnuCheckLetter, &QAction::triggered, this, &FrmMain::checkLetter);
-    connect(mnuSolveLetter, &QAction::triggered, this, &FrmMain::solveLetter);
-    connect(mnuSolvePuzzle, &QAction::triggered, this, &FrmMain::solvePuzzle);
+    // Commands are dropped while the tag file is read, as the player's input is.
+    const auto unlessReading = [this](void (FrmMain::*command)()) {
+        return [this, command] {
+            if (!reading)
+                (this->*command)();
+        };
+    };
+    connect(mnuNewGame, &QAction::triggered, this, unlessReading(&FrmMain::newGame));
+    connect(mnuExit, &QAction::triggered, this, unlessReading(&FrmMain::exitGame));
+    connect(mnuCheckLetter, &QAction::triggered, this, unlessReading(&FrmMain::checkLetter));
+    connect(mnuSolveLetter, &QAction::triggered, this, unlessReading(&FrmMain::solveLetter));
+    connect(mnuSolvePuzzle, &QAction::triggered, this, unlessReading(&FrmMain::solvePuzzle));
 }
 
 void FrmMain::createDesignTimeControls()
@@ -136,11 +147,8 @@ void FrmMain::createDesignTimeControls()
     txtSolve[0]->setFont(font);
     txtSolve[0]->setGeometry(8, 56, 25, 29);
 
-    Line1 = new QFrame(client);
+    Line1 = new HorizontalLine(client);
     Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setFrameShape(QFrame::HLine);
-    Line1->setFrameShadow(QFrame::Plain);
-    Line1->setLineWidth(1);
     Line1->setGeometry(0, 120, 728, 1);
 
     lblGuess[0] = MakeLabel(client, ElementName("lblGuess", 0), font, QRect(8, 152, 17, 25),
@@ -207,8 +215,19 @@ void FrmMain::describeBoard()
 
 void FrmMain::newGame()
 {
-    if (auto failure = puzzle.NewGame())
-        showTagFileFailure(*failure);
+    startGame();
+}
+
+bool FrmMain::startGame()
+{
+    const Outcome outcome = puzzle.NewGame();
+    if (closeRequested) {
+        close(); // now that the reading is over
+        return false;
+    }
+    if (outcome.failed())
+        showTagFileFailure(outcome.reason);
+    return outcome.done();
 }
 
 void FrmMain::exitGame()
@@ -285,15 +304,44 @@ void FrmMain::ShowEntry(const PuzzleState& state, int k)
 
 void FrmMain::EnableInput(bool enabled)
 {
-    // Keys and clicks made while the tag file was read are still waiting in the queue: they are
+    if (!enabled) {
+        reading = true;
+        sinceEvents.invalidate();
+        inputBlocker.setActive(true);
+        return;
+    }
+    // Keys and clicks made while the tag file was read may still wait in the queue: they are
     // delivered now, while the blocker still swallows them, so that none reaches the new game.
-    if (enabled && inputBlocker.isActive())
+    QCoreApplication::processEvents();
+    inputBlocker.setActive(false);
+    reading = false;
+}
+
+bool FrmMain::KeepReading()
+{
+    // At the first piece, and then every 50 ms: a close request is seen at once, for next to
+    // no cost in reading.
+    if (!sinceEvents.isValid() || sinceEvents.elapsed() >= 50) {
         QCoreApplication::processEvents();
-    inputBlocker.setActive(!enabled);
+        sinceEvents.start();
+    }
+    return !closeRequested;
+}
+
+void FrmMain::closeEvent(QCloseEvent* event)
+{
+    if (reading) {
+        closeRequested = true;
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void FrmMain::ShowWinMessage()
 {
+    if (closeRequested)
+        return; // the window is about to close
     QMessageBox box(this);
     box.setWindowTitle(QStringLiteral("Yaaay!"));
     box.setText(QStringLiteral("You won!"));
@@ -311,6 +359,7 @@ void FrmMain::showTagFileFailure(const std::string& failure)
 {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Glorvane"), Text(failure),
                     QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText); // a path is not markup
     box.exec();
 }
 

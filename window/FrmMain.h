@@ -1,18 +1,20 @@
 #pragma once
 
 #include "Board.h"
+#include "ByteSource.h"
 #include "InputBlocker.h"
 #include "Puzzle.h"
 #include "RandomSource.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 
 #include <array>
 #include <memory>
 #include <string>
 
+class HorizontalLine;
 class QAction;
-class QFrame;
 class QLabel;
 class QMenu;
 class SlotBox;
@@ -22,6 +24,11 @@ class SlotBox;
 //
 // Construction lays out the board and starts the first game. When that fails (no readable tag
 // file) the player has been told why, and hasGame() is false: the window is not to be shown.
+//
+// While the tag file is read, the window takes no input, but deals with its other events now and
+// then: a request to close it (the close box, the window manager, the session) gives the reading
+// up, no message box is shown after it, and the window closes as soon as the reading has
+// stopped.
 class FrmMain : public QMainWindow, public Board {
     Q_OBJECT
 public:
@@ -29,15 +36,19 @@ public:
     static constexpr int kClientWidth = 727;
     static constexpr int kClientHeight = 305;
 
-    // Without a random source of its own, the window seeds one from the clock.
-    explicit FrmMain(std::unique_ptr<RandomSource> random = nullptr, QWidget* parent = nullptr);
+    // Without a random source of its own, the window seeds one from the clock; without a tag
+    // file of its own, it reads tags.txt in the current directory.
+    explicit FrmMain(std::unique_ptr<RandomSource> random = nullptr,
+                     std::unique_ptr<ByteSource> tagFile = nullptr, QWidget* parent = nullptr);
     ~FrmMain() override;
 
     bool hasGame() const { return started; }
     const PuzzleState& state() const { return puzzle.state(); }
 
     // The commands of the menus. New Game says so when the tag file fails, and keeps the game
-    // in progress. Exit closes the window, which ends the program; nothing asks.
+    // in progress. Exit closes the window, which ends the program; nothing asks. A command that
+    // reaches the window while the tag file is read (from assistive technology, say) is
+    // dropped like the player's input.
     void newGame();
     void exitGame();
     void checkLetter();
@@ -51,8 +62,12 @@ public:
     void ShowGuess(const PuzzleState& state, int i) override;
     void ShowEntry(const PuzzleState& state, int k) override;
     void EnableInput(bool enabled) override;
+    bool KeepReading() override;
     void ShowWinMessage() override;
     void MoveFocus(int m) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createMenus();
@@ -60,20 +75,25 @@ private:
     void LayOutBoard();
     void describeBoard();
     void connectBox(SlotBox* box);
+    bool startGame();
     void showTagFileFailure(const std::string& failure);
     void boxFocusReceived(int slot, Qt::FocusReason reason);
 
     std::unique_ptr<RandomSource> random;
+    std::unique_ptr<ByteSource> tagFile;
     Puzzle puzzle;
     InputBlocker inputBlocker;
     bool started = false;
-    int lastFocusedBox = -1; // the box that last received the focus, for any reason
+    bool reading = false;        // the tag file is being read: a close request waits
+    bool closeRequested = false; // and one came meanwhile
+    QElapsedTimer sinceEvents;   // while reading, since the pending events were dealt with
+    int lastFocusedBox = -1;     // the box that last received the focus, for any reason
 
     std::array<QLabel*, kBoardCells> lblTag{};   // cipher row
     std::array<QLabel*, kBoardCells> lblGuess{}; // guess row
     std::array<QLabel*, kSlotCount> lblSolve{};  // slot letters
     std::array<SlotBox*, kSlotCount> txtSolve{}; // slot boxes
-    QFrame* Line1 = nullptr;
+    HorizontalLine* Line1 = nullptr;
 
     QMenu* mnuFile = nullptr;
     QAction* mnuNewGame = nullptr;

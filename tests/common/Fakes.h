@@ -7,11 +7,14 @@
 #include <vector>
 
 // A board that writes down every call, e.g. "ShowSlot 3 Q" or "ShowEntry 0 ''", and counts
-// the win messages.
+// the win messages. KeepReading is only counted, as a reading asks it once a piece; it says to
+// stop at its `stopAt`-th call.
 class RecordingBoard : public Board {
 public:
     std::vector<std::string> calls;
     int winMessages = 0;
+    int keepReadingCalls = 0;
+    int stopAt = -1; // never
 
     void ShowCells(const PuzzleState& state) override
     {
@@ -34,6 +37,7 @@ public:
     {
         calls.push_back(enabled ? "EnableInput on" : "EnableInput off");
     }
+    bool KeepReading() override { return ++keepReadingCalls != stopAt; }
     void ShowWinMessage() override
     {
         calls.push_back("ShowWinMessage");

@@ -2,6 +2,9 @@
 // then plays a short sequence of commands read from the same bytes, and checks the game's
 // invariants after every step. A broken invariant aborts with a message.
 
+#include "FileSource.h"
+#include "MemorySource.h"
+#include "PickTag.h"
 #include "Puzzle.h"
 #include "TagFileReader.h"
 #include "Text.h"
@@ -59,6 +62,11 @@ struct CheckingBoard : Board {
     {
         Require(enabled != inputEnabled, "input is paused and resumed in pairs");
         inputEnabled = enabled;
+    }
+    bool KeepReading() override
+    {
+        Require(!inputEnabled, "the file is read with input paused");
+        return true;
     }
     void ShowWinMessage() override { ++winsThisGame; }
     void MoveFocus(int m) override
@@ -165,7 +173,7 @@ void Play(Puzzle& puzzle, CheckingBoard& board, const std::uint8_t* data, std::s
         }
         case 7:
             if (arg % 8 == 0)
-                Require(!puzzle.NewGame(), "a file that was read once is read again");
+                Require(puzzle.NewGame().done(), "a file that was read once is read again");
             break;
         default:
             puzzle.CharacterTyped(board.focusedBox, 'a' + arg % 26);
@@ -180,12 +188,43 @@ std::string Text(const TagLine& line)
     return line.tooLong ? "<long>" : std::string(line.bytes);
 }
 
-// The lines of the file by the plain rule: a UTF-8 byte-order mark at the start is skipped;
-// LF, CR LF and a lone CR end a line; a line end at the very end starts no further line.
-std::vector<std::string> LinesByTheRule(std::string_view bytes)
+// The bytes of a UTF-16 file after its mark, as UTF-8, by the plain rule: a pair of surrogates
+// is one character; a lone surrogate, or a last odd byte, is U+FFFD.
+std::string FromUtf16(std::string_view bytes, bool bigEndian)
 {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
-        bytes.remove_prefix(3);
+    std::vector<std::uint32_t> units;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        units.push_back(bigEndian ? a << 8 | b : b << 8 | a);
+    }
+    std::string out;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        std::uint32_t c = units[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+            units[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00);
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
+        out += EncodeUtf8(static_cast<char32_t>(c));
+    }
+    if (bytes.size() % 2 == 1)
+        out += EncodeUtf8(0xFFFD);
+    return out;
+}
+
+// The lines of the file by the plain rule: a UTF-8 byte-order mark at the start is skipped, and a
+// UTF-16 one makes the rest UTF-16; LF, CR LF and a lone CR end a line; a line end at the very end
+// starts no further line.
+std::vector<std::string> LinesByTheRule(std::string_view file)
+{
+    std::string text(file);
+    if (file.substr(0, 3) == "\xEF\xBB\xBF")
+        text = file.substr(3);
+    else if (file.substr(0, 2) == "\xFF\xFE" || file.substr(0, 2) == "\xFE\xFF")
+        text = FromUtf16(file.substr(2), file[0] == '\xFE');
+    std::string_view bytes = text;
     std::vector<std::string> lines;
     std::string line;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -207,11 +246,15 @@ std::vector<std::string> LinesByTheRule(std::string_view bytes)
 void CheckReaders(std::string_view bytes)
 {
     std::vector<std::string> read, visited;
-    TagFileReader byLine("tags.txt");
+    MemorySource source(bytes);
+    const ReadLimits limits{.bufferBytes = 61, .longestLine = kMaxTagBytes};
+    TagFileReader byLine(source, limits);
+    Require(byLine.Start().done(), "bytes in memory open");
     TagLine line;
     while (byLine.ReadLine(line))
         read.push_back(Text(line));
-    TagFileReader byVisit("tags.txt");
+    TagFileReader byVisit(source, limits);
+    Require(byVisit.Start().done(), "bytes in memory open");
     byVisit.ForEachLine([&](const TagLine& each) {
         Require(each.tooLong ? each.bytes.empty() : each.bytes.size() <= kMaxTagBytes,
                 "a line is held only when it is short enough");
@@ -258,12 +301,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::uint64_t tick = seed;
         ClockSeededRandom random([&tick] { return std::chrono::nanoseconds(tick++); });
         CheckingBoard board;
-        Puzzle puzzle(board, random);
+        FileSource tagFile(kTagFileName);
+        Puzzle puzzle(board, random, tagFile, 61);
         board.puzzle = &puzzle;
         puzzle.SetWrapIndex(wrapIndex);
         const PuzzleState before = puzzle.state();
-        if (const auto failure = puzzle.NewGame()) {
-            Require(!failure->empty(), "a failure says why");
+        if (const Outcome outcome = puzzle.NewGame(); !outcome.done()) {
+            Require(outcome.failed() && !outcome.reason.empty(), "a failure says why");
             Require(puzzle.state() == before, "a failed new game leaves the state as it was");
             Require(board.inputEnabled, "input is back after a failure");
             continue;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Fakes.h"
+#include "FileSource.h"
+#include "PickTag.h"
 #include "Puzzle.h"
 #include "TempFolder.h"
 
@@ -8,14 +10,15 @@
 
 #include <string>
 
-// A puzzle on a recording board, in a folder of its own. With a source of zeros the key shifts
-// the alphabet by one (A is shown as Z, B as A, ...) and the pick is always the file's last
-// playable line.
+// A puzzle on a recording board, reading tags.txt in a folder of its own. With a source of zeros
+// the key shifts the alphabet by one (A is shown as Z, B as A, ...) and the pick is always the
+// file's last playable line.
 struct GameFixture : ::testing::Test {
     TempFolder folder;
     RecordingBoard board;
     ScriptedRandom zeros;
-    Puzzle puzzle{board, zeros};
+    FileSource tagFile{kTagFileName};
+    Puzzle puzzle{board, zeros, tagFile};
 
     GameFixture() { puzzle.SetWrapIndex(44); }
 
@@ -26,8 +29,8 @@ struct GameFixture : ::testing::Test {
     {
         folder.Write(tag + "\n");
         board.calls.clear();
-        const auto failure = puzzle.NewGame();
-        ASSERT_FALSE(failure) << *failure;
+        const Outcome outcome = puzzle.NewGame();
+        ASSERT_TRUE(outcome.done()) << outcome.reason;
     }
 
     // One row of the board as text: a character for each cell, "_" for an empty text.

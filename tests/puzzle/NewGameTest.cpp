@@ -108,9 +108,9 @@ TEST_F(NewGameTest, givesAFreshTagAndKeyInEachGame)
 {
     folder.Write("one\ntwo\nthree\n");
     ScriptedRandom random({ScriptedRandom::Picking(1, 3)});
-    Puzzle other(board, random);
+    Puzzle other(board, random, tagFile);
     other.SetWrapIndex(44);
-    ASSERT_FALSE(other.NewGame());
+    ASSERT_TRUE(other.NewGame().done());
     EXPECT_EQ(random.reseeds, 2) << "once for the pick, once for the key";
     EXPECT_EQ(other.state().lastCell, 2) << "line 1, \"one\"";
 }
@@ -143,6 +143,19 @@ TEST_F(NewGameTest, leavesTheGameAsItWasWhenTheTagFileFails)
          " has no line that holds a tag of 1 to 80 characters."},
         {"only lines too long", [](const TempFolder& f) { f.Write(std::string(81, 'a') + "\n\n"); },
          " has no line that holds a tag of 1 to 80 characters."},
+        // A sparse file takes no room on the disk, whatever its size.
+        {"larger than a tag file may be",
+         [](const TempFolder& f) {
+             std::filesystem::resize_file(f.Write("a\n"), kMaxTagFileBytes + 1);
+         },
+         ": it is larger than 64 MiB, the most that a tag file may be."},
+        // A "regular file" that never ends, and whose size the system does not know.
+        {"endless",
+         [](const TempFolder& f) {
+             std::filesystem::remove(f.path / "tags.txt");
+             std::filesystem::create_symlink("/proc/self/pagemap", f.path / "tags.txt");
+         },
+         ": it is larger than 64 MiB, the most that a tag file may be."},
     };
     for (const auto& c : cases) {
         Start("Abba, cab!");
@@ -150,10 +163,11 @@ TEST_F(NewGameTest, leavesTheGameAsItWasWhenTheTagFileFails)
         const PuzzleState before = state();
         c.make(folder);
         board.calls.clear();
-        const auto failure = puzzle.NewGame();
-        ASSERT_TRUE(failure) << c.name;
-        EXPECT_NE(failure->find((folder.path / "tags.txt").string() + c.reason), std::string::npos)
-            << c.name << ": " << *failure;
+        const Outcome outcome = puzzle.NewGame();
+        ASSERT_TRUE(outcome.failed()) << c.name;
+        EXPECT_NE(outcome.reason.find((folder.path / "tags.txt").string() + c.reason),
+                  std::string::npos)
+            << c.name << ": " << outcome.reason;
         EXPECT_EQ(state(), before) << c.name;
         for (const std::string& call : board.calls)
             EXPECT_EQ(call.rfind("EnableInput", 0), 0u) << c.name << ": " << call;
@@ -172,11 +186,25 @@ TEST_F(NewGameTest, givesTheSystemsReasonForAFileItMayNotRead)
         {
             if (geteuid() == 0 && setuid(65534) != 0)
                 std::_Exit(3);
-            const auto failure = puzzle.NewGame();
-            std::fputs(failure ? failure->c_str() : "no failure", stderr);
-            std::_Exit(failure && state() == before ? 0 : 1);
+            const Outcome outcome = puzzle.NewGame();
+            std::fputs(outcome.failed() ? outcome.reason.c_str() : "no failure", stderr);
+            std::_Exit(outcome.failed() && state() == before ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "tags.txt: Permission denied\\.");
+}
+
+// The board gives the reading up when the player asks to end the program.
+TEST_F(NewGameTest, leavesTheGameAsItWasWhenTheReadingIsAbandoned)
+{
+    Start("Abba, cab!");
+    const PuzzleState before = state();
+    folder.Write("other\n");
+    board.calls.clear();
+    board.keepReadingCalls = 0;
+    board.stopAt = 1;
+    EXPECT_TRUE(puzzle.NewGame().abandoned());
+    EXPECT_EQ(state(), before);
+    EXPECT_EQ(board.calls, (std::vector<std::string>{"EnableInput off", "EnableInput on"}));
 }
 
 } // namespace

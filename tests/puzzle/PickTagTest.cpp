@@ -1,7 +1,9 @@
 #include "PickTag.h"
 
 #include "Fakes.h"
+#include "FileSource.h"
 #include "Layout.h"
+#include "MemorySource.h"
 #include "TempFolder.h"
 #include "Text.h"
 
@@ -22,27 +24,30 @@ std::string Utf8(const std::u32string& text)
     return out;
 }
 
-// The tag that PickTag chooses when the draw after its reseed picks r of `count` lines.
-std::string Pick(int r, int count)
+// The tag that PickTag chooses from `file` when the draw after its reseed picks r of `count`
+// lines.
+std::string Pick(ByteSource& file, int r, int count)
 {
     ScriptedRandom random({ScriptedRandom::Picking(r, count)});
     RecordingBoard board;
-    const TagPick pick = PickTag(kWrap, random, board);
-    EXPECT_TRUE(pick.ok()) << pick.failure;
+    const TagPick pick = PickTag(file, kWrap, random, board);
+    EXPECT_TRUE(pick.outcome.done()) << pick.outcome.reason;
     return Utf8(pick.tag);
+}
+
+std::string Pick(std::string_view bytes, int r, int count)
+{
+    MemorySource file(bytes);
+    return Pick(file, r, count);
 }
 
 TEST(PickTag, mapsTheDrawToALineWithZeroForTheLastOne)
 {
-    TempFolder folder;
-    folder.Write("one\ntwo\nthree\n");
-    EXPECT_EQ(Pick(0, 3), "three");
-    EXPECT_EQ(Pick(1, 3), "one");
-    EXPECT_EQ(Pick(2, 3), "two");
-
-    folder.Write("only");
+    EXPECT_EQ(Pick("one\ntwo\nthree\n", 0, 3), "three");
+    EXPECT_EQ(Pick("one\ntwo\nthree\n", 1, 3), "one");
+    EXPECT_EQ(Pick("one\ntwo\nthree\n", 2, 3), "two");
     for (int r = 0; r < 3; ++r)
-        EXPECT_EQ(Pick(r, 1), "only") << "a file of one line always yields it";
+        EXPECT_EQ(Pick("only", r, 1), "only") << "a file of one line always yields it";
 }
 
 TEST(PickTag, passesOverLinesThatCannotBeShownAsATag)
@@ -69,50 +74,53 @@ TEST(PickTag, passesOverLinesThatCannotBeShownAsATag)
         {"80 wide characters fit", emoji81 + "\n" + emoji80 + "\nlast", {emoji80, "last"}},
         {"spaces are a tag", " \n  a  ", {" ", "  a  "}},
     };
-    TempFolder folder;
     for (const auto& c : cases) {
-        folder.Write(c.content);
         const int count = static_cast<int>(c.playable.size());
-        EXPECT_EQ(Pick(0, count), c.playable.back()) << c.name;
+        EXPECT_EQ(Pick(c.content, 0, count), c.playable.back()) << c.name;
         for (int r = 1; r < count; ++r)
-            EXPECT_EQ(Pick(r, count), c.playable[r - 1]) << c.name << ", r = " << r;
+            EXPECT_EQ(Pick(c.content, r, count), c.playable[r - 1]) << c.name << ", r = " << r;
     }
 }
 
-TEST(PickTag, decodesEachLineAsUtf8OrElseLatin1)
+TEST(PickTag, decodesUtf8Windows1252AndUtf16Alike)
 {
-    TempFolder folder;
-    folder.Write("caf\xC3\xA9\ncaf\xE9\n");
-    EXPECT_EQ(Pick(1, 2), "caf\xC3\xA9");
-    EXPECT_EQ(Pick(0, 2), "caf\xC3\xA9") << "the Latin-1 line reads the same";
+    EXPECT_EQ(Pick("caf\xC3\xA9\ncaf\xE9\n", 1, 2), "caf\xC3\xA9");
+    EXPECT_EQ(Pick("caf\xC3\xA9\ncaf\xE9\n", 0, 2), "caf\xC3\xA9") << "the Windows-1252 line";
+    EXPECT_EQ(Pick(std::string("\xFF\xFE"
+                               "c\0a\0f\0\xE9\0\r\0\n\0",
+                               14),
+                   0, 1),
+              "caf\xC3\xA9")
+        << "a UTF-16 file from Notepad";
 }
 
 TEST(PickTag, readsTheCurrentDirectoryAtTheTimeOfTheCall)
 {
+    FileSource file(kTagFileName);
     TempFolder first;
     first.Write("from the first folder");
-    EXPECT_EQ(Pick(0, 1), "from the first folder");
+    EXPECT_EQ(Pick(file, 0, 1), "from the first folder");
     {
         TempFolder second;
         second.Write("from the second folder");
-        EXPECT_EQ(Pick(0, 1), "from the second folder");
+        EXPECT_EQ(Pick(file, 0, 1), "from the second folder");
     }
-    EXPECT_EQ(Pick(0, 1), "from the first folder");
+    EXPECT_EQ(Pick(file, 0, 1), "from the first folder");
 }
 
 TEST(PickTag, reseedsOnceAndPausesInputWhileItReads)
 {
-    TempFolder folder;
-    folder.Write("a\nb\n");
+    MemorySource file("a\nb\n");
     ScriptedRandom random;
     RecordingBoard board;
-    ASSERT_TRUE(PickTag(kWrap, random, board).ok());
+    ASSERT_TRUE(PickTag(file, kWrap, random, board).outcome.done());
     EXPECT_EQ(random.reseeds, 1);
     EXPECT_EQ(random.draws, 1u);
     EXPECT_EQ(board.calls, (std::vector<std::string>{"EnableInput off", "EnableInput on"}));
+    EXPECT_GE(board.keepReadingCalls, 2) << "asked at least once a reading";
 }
 
-TEST(PickTag, namesThePathAndTheReasonWhenThereIsNoTag)
+TEST(PickTag, namesTheFileAndTheReasonWhenThereIsNoTag)
 {
     const struct {
         const char* name;
@@ -128,15 +136,34 @@ TEST(PickTag, namesThePathAndTheReasonWhenThereIsNoTag)
         TempFolder folder;
         if (c.content)
             folder.Write(c.content);
+        FileSource file(kTagFileName);
         ScriptedRandom random;
         RecordingBoard board;
-        const TagPick pick = PickTag(kWrap, random, board);
+        const TagPick pick = PickTag(file, kWrap, random, board);
         const std::string path = (folder.path / "tags.txt").string();
-        EXPECT_FALSE(pick.ok()) << c.name;
-        EXPECT_NE(pick.failure.find(path + c.reason), std::string::npos)
-            << c.name << ": " << pick.failure;
+        EXPECT_TRUE(pick.outcome.failed()) << c.name;
+        EXPECT_NE(pick.outcome.reason.find(path + c.reason), std::string::npos)
+            << c.name << ": " << pick.outcome.reason;
         EXPECT_EQ(board.calls.size(), c.inputPaused ? 2u : 0u) << c.name;
         EXPECT_EQ(random.draws, 0u) << c.name;
+    }
+}
+
+// The player asks to end the program in the middle of either reading: nothing more is read,
+// input comes back, and there is nothing to tell.
+TEST(PickTag, givesTheReadingUpWhenTheBoardSaysToStop)
+{
+    // Read four bytes at a time, the first reading asks six times: 8 stops the second one.
+    for (int stopAt : {1, 3, 8}) {
+        MemorySource file("one\ntwo\nthree\nfour\n");
+        ScriptedRandom random({ScriptedRandom::Picking(3, 4)});
+        RecordingBoard board;
+        board.stopAt = stopAt;
+        const TagPick pick = PickTag(file, kWrap, random, board, 4);
+        EXPECT_TRUE(pick.outcome.abandoned()) << "stop at " << stopAt;
+        EXPECT_EQ(pick.outcome.reason, "");
+        EXPECT_EQ(board.keepReadingCalls, stopAt) << "nothing read after the stop";
+        EXPECT_EQ(board.calls.back(), "EnableInput on");
     }
 }
 
@@ -154,12 +181,14 @@ TEST(PickTag, reportsAFileThatShrinksBetweenItsTwoReadings)
 {
     TempFolder folder;
     folder.Write("first\nsecond\nthird\n");
+    FileSource file(kTagFileName);
     ShrinkingFile random({ScriptedRandom::Picking(2, 3)});
     RecordingBoard board;
-    const TagPick pick = PickTag(kWrap, random, board);
-    EXPECT_FALSE(pick.ok());
-    EXPECT_NE(pick.failure.find("tags.txt: it changed while it was read."), std::string::npos)
-        << pick.failure;
+    const TagPick pick = PickTag(file, kWrap, random, board);
+    EXPECT_TRUE(pick.outcome.failed());
+    EXPECT_NE(pick.outcome.reason.find("tags.txt: it changed while it was read."),
+              std::string::npos)
+        << pick.outcome.reason;
     EXPECT_EQ(board.calls.back(), "EnableInput on");
 }
 

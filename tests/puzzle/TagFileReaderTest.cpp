@@ -1,37 +1,46 @@
 #include "TagFileReader.h"
 
+#include "FileSource.h"
+#include "MemorySource.h"
+#include "PickTag.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr std::size_t kBuffer = TagFileReader::kBufferBytes;
+using Lines = std::vector<std::string>;
+using namespace std::string_literals;
 
 std::string Text(const TagLine& line)
 {
     return line.tooLong ? "<long>" : std::string(line.bytes);
 }
 
-// The lines of a file as text, a too-long line written as "<long>". Both ways of reading must
-// agree; the lines come from ReadLine.
-std::vector<std::string> LinesOf(const std::filesystem::path& path)
+// The lines of `bytes` as text, a line longer than `limits.longestLine` written as "<long>".
+// They are read with ReadLine and again with ForEachLine, which must agree.
+Lines LinesOf(std::string_view bytes, const ReadLimits& limits = {})
 {
-    TagFileReader reader(path);
-    std::vector<std::string> lines;
+    MemorySource source(bytes);
+    TagFileReader reader(source, limits);
+    EXPECT_TRUE(reader.Start().done());
+    Lines lines;
     TagLine line;
     while (reader.ReadLine(line))
         lines.push_back(Text(line));
-    EXPECT_EQ(reader.error(), "");
+    EXPECT_TRUE(reader.outcome().done()) << reader.outcome().reason;
 
-    TagFileReader visiting(path);
-    std::vector<std::string> visited;
-    visiting.ForEachLine([&](const TagLine& each) {
+    EXPECT_TRUE(reader.Start().done());
+    Lines visited;
+    reader.ForEachLine([&](const TagLine& each) {
         visited.push_back(Text(each));
         return true;
     });
@@ -39,9 +48,10 @@ std::vector<std::string> LinesOf(const std::filesystem::path& path)
     return lines;
 }
 
-using Lines = std::vector<std::string>;
+// Small buffers put every line end and every byte-order mark across a buffer's edge somewhere.
+constexpr std::size_t kBufferSizes[] = {4, 5, 7, 16, 1 << 18};
 
-TEST(TagFileReader, endsLinesAtLfCrLfAndLoneCr)
+TEST(TagFileReader, endsLinesAtLfCrLfAndLoneCrWhereverTheBufferEnds)
 {
     const struct {
         const char* name;
@@ -60,58 +70,130 @@ TEST(TagFileReader, endsLinesAtLfCrLfAndLoneCr)
         {"mixed", "a\nb\r\nc\rd", {"a", "b", "c", "d"}},
         {"lone CR before an LF", "a\rb\nc\r\n", {"a", "b", "c"}},
         {"CR LF then lone CR", "a\r\nb\rc\n", {"a", "b", "c"}},
+        {"empty lines by CR LF", "\r\n\r\ncd", {"", "", "cd"}},
         {"spaces kept", "  padded  \n", {"  padded  "}},
         {"byte-order mark skipped", "\xEF\xBB\xBFone\ntwo", {"one", "two"}},
         {"mark alone", "\xEF\xBB\xBF", {}},
+        {"mark, then a line end", "\xEF\xBB\xBF\n", {""}},
         {"mark later kept", "one\n\xEF\xBB\xBFtwo", {"one", "\xEF\xBB\xBFtwo"}},
-        {"NUL is a character", std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
+        {"half a mark is text", "\xEF\xBB", {"\xEF\xBB"}},
+        {"NUL is a character", "a\0b\n"s, {"a\0b"s}},
     };
-    TempFolder folder;
-    for (const auto& c : cases)
-        EXPECT_EQ(LinesOf(folder.Write(c.content)), c.expected) << c.name;
-}
-
-TEST(TagFileReader, reportsLinesLongerThanATagCanBeWithoutHoldingThem)
-{
-    const std::string fits(kMaxTagBytes, 'a');
-    const std::string over(kMaxTagBytes + 1, 'b');
-    const std::string huge(3 * kBuffer + 17, 'c'); // spans four buffers
-    TempFolder folder;
-    EXPECT_EQ(LinesOf(folder.Write(fits + "\n" + over + "\nshort\n" + huge + "\r\nend")),
-              (Lines{fits, "<long>", "short", "<long>", "end"}));
-    EXPECT_EQ(LinesOf(folder.Write("first\n" + huge)), (Lines{"first", "<long>"}))
-        << "a long last line without a line end";
-}
-
-TEST(TagFileReader, joinsLinesAndLineEndsAcrossItsBuffer)
-{
-    // `filler` empty lines put the start of `rest` just before the end of the first buffer.
-    const struct {
-        const char* name;
-        std::size_t filler;
-        std::string rest;
-        Lines linesOfRest;
-    } cases[] = {
-        {"line split by the buffer", kBuffer - 2, "ab\ncd", {"ab", "cd"}},
-        {"CR LF split by the buffer", kBuffer - 3, "ab\r\ncd", {"ab", "cd"}},
-        {"lone CR last in the buffer", kBuffer - 3, "ab\rcd", {"ab", "cd"}},
-        {"empty line, CR LF split", kBuffer - 1, "\r\ncd", {"", "cd"}},
-        {"line end last in the file", kBuffer - 3, "ab\r\n", {"ab"}},
-    };
-    TempFolder folder;
-    for (const auto& c : cases) {
-        const Lines lines = LinesOf(folder.Write(std::string(c.filler, '\n') + c.rest));
-        ASSERT_EQ(lines.size(), c.filler + c.linesOfRest.size()) << c.name;
-        EXPECT_EQ(Lines(lines.begin() + static_cast<long>(c.filler), lines.end()), c.linesOfRest)
-            << c.name;
+    for (std::size_t buffer : kBufferSizes) {
+        for (const auto& c : cases)
+            EXPECT_EQ(LinesOf(c.content, {.bufferBytes = buffer}), c.expected)
+                << c.name << ", buffer " << buffer;
     }
 }
 
-TEST(TagFileReader, stopsVisitingWhenAskedTo)
+TEST(TagFileReader, reportsLinesLongerThanItHoldsWithoutHoldingThem)
 {
-    TempFolder folder;
-    TagFileReader reader(folder.Write("one\ntwo\r\nthree\rfour\n"));
-    std::vector<std::string> seen;
+    const ReadLimits limits{.bufferBytes = 5, .longestLine = 8};
+    EXPECT_EQ(LinesOf("12345678\n123456789\nshort\n" + std::string(40, 'c') + "\r\nend", limits),
+              (Lines{"12345678", "<long>", "short", "<long>", "end"}));
+    EXPECT_EQ(LinesOf("first\n" + std::string(40, 'c'), limits), (Lines{"first", "<long>"}))
+        << "a long last line without a line end";
+}
+
+// UTF-16 text, written as ASCII with each character followed (little-endian) or preceded
+// (big-endian) by a zero byte.
+std::string Utf16(std::string_view text, bool bigEndian)
+{
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char c : text)
+        out += bigEndian ? "\0"s + c : c + "\0"s;
+    return out;
+}
+
+TEST(TagFileReader, readsAFileWithAUtf16MarkAsUtf16WithTheSameLineEnds)
+{
+    const struct {
+        const char* name;
+        std::string content;
+        Lines expected;
+    } cases[] = {
+        {"little-endian lines",
+         Utf16("one\r\ntwo\nthree\rfour", false),
+         {"one", "two", "three", "four"}},
+        {"big-endian lines", Utf16("one\r\ntwo\n\n", true), {"one", "two", ""}},
+        {"mark alone", "\xFF\xFE", {}},
+        {"letters beyond ASCII", "\xFF\xFE\xE9\x00\xAC\x20\n\x00"s, {"\xC3\xA9\xE2\x82\xAC"}},
+        {"a surrogate pair", "\xFF\xFE\x3D\xD8\x00\xDE"s, {"\xF0\x9F\x98\x80"}},
+        {"a lone high surrogate", "\xFF\xFE\x3D\xD8x\x00"s, {"\xEF\xBF\xBDx"}},
+        {"a lone low surrogate", "\xFF\xFE\x00\xDEx\x00"s, {"\xEF\xBF\xBDx"}},
+        {"a high surrogate last", "\xFF\xFEx\x00\x3D\xD8"s, {"x\xEF\xBF\xBD"}},
+        {"an odd last byte", "\xFF\xFEx\x00y"s, {"x\xEF\xBF\xBD"}},
+        {"NUL is a character", "\xFF\xFE\x00\x00"s, {"\0"s}},
+        {"a mark later is text", "a\xFF\xFE"s, {"a\xFF\xFE"}},
+    };
+    for (std::size_t buffer : kBufferSizes) {
+        for (const auto& c : cases)
+            EXPECT_EQ(LinesOf(c.content, {.bufferBytes = buffer}), c.expected)
+                << c.name << ", buffer " << buffer;
+    }
+}
+
+TEST(TagFileReader, refusesASourceOfMoreThanTheMostBytes)
+{
+    const std::string bytes = "one\ntwo\nthree\n"; // 14 bytes
+    const struct {
+        const char* name;
+        std::uint64_t mostBytes;
+        bool sizeKnown;
+        bool refused;
+        std::string reason;
+    } cases[] = {
+        {"exactly the most", 14, true, false, ""},
+        {"one byte over, size known", 13, true, true,
+         "it is larger than 13 bytes, the most that a tag file may be"},
+        {"one byte over, size unknown", 13, false, true,
+         "it is larger than 13 bytes, the most that a tag file may be"},
+    };
+    for (const auto& c : cases) {
+        MemorySource source(bytes);
+        source.sizeKnown = c.sizeKnown;
+        TagFileReader reader(source, {.bufferBytes = 4, .mostBytes = c.mostBytes});
+        const Outcome started = reader.Start();
+        EXPECT_EQ(started.failed(), c.refused && c.sizeKnown) << c.name;
+        Lines lines;
+        TagLine line;
+        while (reader.ReadLine(line))
+            lines.push_back(Text(line));
+        EXPECT_EQ(reader.outcome().failed(), c.refused) << c.name;
+        EXPECT_EQ(reader.outcome().reason, c.reason) << c.name;
+        if (c.refused) {
+            EXPECT_LT(lines.size(), 3u) << c.name << ": the last line is not given";
+        }
+    }
+    EXPECT_EQ(ReadLimits{}.mostBytes, std::uint64_t{64} << 20);
+    MemorySource big(std::string(3 << 10, 'x'));
+    TagFileReader reader(big, {.mostBytes = 2 << 10});
+    EXPECT_EQ(reader.Start().reason, "it is larger than 2 KiB, the most that a tag file may be");
+}
+
+TEST(TagFileReader, asksBeforeEachPieceWhetherToKeepReading)
+{
+    MemorySource source("one\ntwo\nthree\n");
+    int asked = 0;
+    TagFileReader reader(source, {.bufferBytes = 4}, [&asked] { return ++asked < 3; });
+    ASSERT_TRUE(reader.Start().done());
+    EXPECT_EQ(asked, 0) << "Start reads nothing";
+    Lines lines;
+    reader.ForEachLine([&](const TagLine& line) {
+        lines.push_back(Text(line));
+        return true;
+    });
+    EXPECT_EQ(asked, 3);
+    EXPECT_TRUE(reader.outcome().abandoned());
+    EXPECT_EQ(lines, (Lines{"one", "two"})) << "two pieces read, eight bytes";
+}
+
+TEST(TagFileReader, stopsVisitingWhenAskedToAndReadsAgainFromTheStart)
+{
+    MemorySource source("\xEF\xBB\xBFone\ntwo\r\nthree\rfour\n");
+    TagFileReader reader(source, {.bufferBytes = 5});
+    ASSERT_TRUE(reader.Start().done());
+    Lines seen;
     reader.ForEachLine([&](const TagLine& line) {
         seen.push_back(Text(line));
         return seen.size() < 3;
@@ -120,40 +202,76 @@ TEST(TagFileReader, stopsVisitingWhenAskedTo)
     TagLine next;
     ASSERT_TRUE(reader.ReadLine(next));
     EXPECT_EQ(Text(next), "four") << "reading goes on after the last line visited";
+
+    ASSERT_TRUE(reader.Start().done());
+    ASSERT_TRUE(reader.ReadLine(next));
+    EXPECT_EQ(Text(next), "one") << "from the start again, past the mark";
+    EXPECT_EQ(source.opens, 2);
 }
 
-TEST(TagFileReader, readsTheFileAgainFromTheStartAfterReopen)
-{
-    TempFolder folder;
-    TagFileReader reader(folder.Write("\xEF\xBB\xBFone\ntwo"));
-    TagLine line;
-    while (reader.ReadLine(line)) {
-    }
-    reader.Reopen();
-    ASSERT_TRUE(reader.ReadLine(line));
-    EXPECT_EQ(line.bytes, "one");
-}
-
-TEST(TagFileReader, givesTheSystemsReasonWhenTheFileCannotBeRead)
+TEST(FileSource, givesTheSystemsReasonOrRefusesWhatIsNoRegularFile)
 {
     TempFolder folder;
     std::filesystem::create_directory(folder.path / "folder");
     ASSERT_EQ(mkfifo((folder.path / "pipe").c_str(), 0600), 0);
     const struct {
         const char* name;
-        std::filesystem::path path;
-        std::string error;
+        std::string path;
+        std::string reason;
     } cases[] = {
-        {"missing", folder.path / "none.txt", "No such file or directory"},
-        {"a folder", folder.path / "folder", "Is a directory"},
-        {"a pipe", folder.path / "pipe", "not a regular file"},
+        {"missing", "none.txt", "No such file or directory"},
+        {"a folder", "folder", "Is a directory"},
+        {"a pipe", "pipe", "not a regular file"},
         {"a device", "/dev/zero", "not a regular file"},
     };
     for (const auto& c : cases) {
-        TagFileReader reader(c.path);
-        TagLine line;
-        EXPECT_FALSE(reader.ReadLine(line)) << c.name;
-        EXPECT_EQ(reader.error(), c.error) << c.name;
+        FileSource source(c.path);
+        const Outcome opened = source.Open();
+        EXPECT_TRUE(opened.failed()) << c.name;
+        EXPECT_EQ(opened.reason, c.reason) << c.name;
+    }
+}
+
+// A pipe opened for reading waits for a writer, for ever if none comes. Put in the place of
+// tags.txt between any check and the opening, it must still be refused at once.
+TEST(FileSource, opensAPipeWithoutWaitingForAWriter)
+{
+    TempFolder folder;
+    ASSERT_EQ(mkfifo("tags.txt", 0600), 0);
+    EXPECT_EXIT(
+        {
+            alarm(10); // a wait ends the test instead of hanging it
+            FileSource source(kTagFileName);
+            std::_Exit(source.Open().reason == "not a regular file" ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// "tags.txt" is opened as such, relative to the current directory, never by its full path,
+// which may be longer than the system takes.
+TEST(FileSource, opensTheFileInAFolderWhosePathIsTooLongToName)
+{
+    TempFolder folder;
+    const std::string part(200, 'd');
+    for (int depth = 0; depth < 25; ++depth) {
+        ASSERT_EQ(mkdir(part.c_str(), 0700), 0);
+        ASSERT_EQ(chdir(part.c_str()), 0);
+    }
+    std::ofstream(kTagFileName) << "deep\n";
+    FileSource source(kTagFileName);
+    ASSERT_TRUE(source.Open().done());
+    char bytes[8] = {};
+    std::size_t count = 0;
+    EXPECT_TRUE(source.Read(bytes, sizeof bytes, count).done());
+    EXPECT_EQ(std::string(bytes, count), "deep\n");
+    const std::string name = source.Name();
+    EXPECT_TRUE(name.ends_with("/tags.txt") || name == "tags.txt in the current folder") << name;
+    source.Close();
+    // Removed a level at a time: no full path of it can be named.
+    std::remove(kTagFileName);
+    for (int depth = 0; depth < 25; ++depth) {
+        ASSERT_EQ(chdir(".."), 0);
+        ASSERT_EQ(rmdir(part.c_str()), 0);
     }
 }
 

@@ -18,6 +18,7 @@ public:
         QMessageBox::Icon icon;
         int buttons;
         bool hasOk;
+        Qt::TextFormat format;
     };
 
     DialogWatcher() { QApplication::instance()->installEventFilter(this); }
@@ -45,7 +46,7 @@ private:
             return;
         QAbstractButton* ok = box->button(QMessageBox::Ok);
         shown.push_back({box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()),
-                         ok != nullptr});
+                         ok != nullptr, box->textFormat()});
         if (ok)
             QTest::mouseClick(ok, Qt::LeftButton);
         else

@@ -1,12 +1,16 @@
+#include "ScriptedTagFile.h"
+#include "SystemReason.h"
 #include "WindowFixture.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
-#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -120,8 +124,8 @@ TEST_F(GameWindowTest, startsNoGameWhenTheTagFileCannotBeReadAtStartUp)
     const auto& failure = dialogs.shown[0];
     EXPECT_EQ(failure.icon, QMessageBox::Critical);
     EXPECT_EQ(failure.title, QLatin1String("Glorvane"));
-    // The system's reason, in whatever language the system gives it.
-    const QString reason = QString::fromStdString(std::generic_category().message(ENOENT));
+    // The C library's own words for the error, whatever the locale that Qt has switched to.
+    const QString reason = QString::fromStdString(SystemReason(ENOENT));
     const QString path = QString::fromStdString((folder.path / "tags.txt").string());
     EXPECT_TRUE(failure.text.contains(path + QLatin1String(": ") + reason))
         << failure.text.toStdString();
@@ -145,6 +149,82 @@ TEST_F(GameWindowTest, keepsTheGameInProgressWhenNewGameCannotReadTheFile)
     EXPECT_EQ(label("lblGuess", 0)->text() + label("lblGuess", 3)->text(), guesses);
     EXPECT_EQ(box(0)->text(), QLatin1String("A"));
     EXPECT_EQ(window->focusWidget(), box(0));
+}
+
+TEST_F(GameWindowTest, showsTheReasonForAFailureAsPlainText)
+{
+    auto file = std::make_unique<ScriptedTagFile>();
+    file->unreadable = true;
+    file->name = "/tmp/<h1>BIG</h1><img src=\"/tmp/x.png\" width=1200>";
+    window = std::make_unique<FrmMain>(std::make_unique<ScriptedRandom>(), std::move(file));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].format, Qt::PlainText);
+    EXPECT_TRUE(dialogs.shown[0].text.contains(QLatin1String("<h1>BIG</h1><img src=")));
+}
+
+// The player closes the window while the game reads a slow tag file. Whatever the file holds,
+// nothing more is shown, the game stays as it was, and the window closes once the reading stops:
+// the last window closed ends the program.
+TEST_F(GameWindowTest, closingTheWindowWhileTheTagFileIsReadClosesItWithNoBox)
+{
+    const struct {
+        const char* name;
+        std::string content;
+    } cases[] = {
+        {"a file that is refused", "\n\n"},
+        {"a tag without letters, won at once", "12345\n"},
+        {"a tag to play", "zebra\n"},
+    };
+    for (const auto& c : cases) {
+        auto file = std::make_unique<ScriptedTagFile>();
+        ScriptedTagFile& tagFile = *file;
+        tagFile.content = "Abba, cab!\n";
+        window = std::make_unique<FrmMain>(std::make_unique<ScriptedRandom>(), std::move(file));
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        const PuzzleState before = state();
+
+        tagFile.content = c.content;
+        tagFile.duringRead = [&] {
+            // The close request comes from the window system, to be dealt with in its turn.
+            QMetaObject::invokeMethod(window.get(), &QWidget::close, Qt::QueuedConnection);
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+            tagFile.duringRead = {};
+        };
+        // New Game from the program's event loop, which ends when its last window closes.
+        QTimer::singleShot(0, window.get(), &FrmMain::newGame);
+        QTimer leftOpen;
+        leftOpen.callOnTimeout(qApp, [] { QApplication::exit(99); });
+        leftOpen.start(10000);
+        EXPECT_EQ(QApplication::exec(), 0) << c.name << ": the program did not end";
+        leftOpen.stop();
+        EXPECT_TRUE(dialogs.shown.empty()) << c.name;
+        EXPECT_FALSE(window->isVisible()) << c.name;
+        EXPECT_EQ(state(), before) << c.name << ": the reading was given up";
+        dialogs.shown.clear();
+    }
+}
+
+TEST_F(GameWindowTest, closingTheWindowWhileTheFirstTagIsReadStartsNoGame)
+{
+    auto file = std::make_unique<ScriptedTagFile>();
+    file->content = "1 + 1 = 2\n";
+    // The window that is being made is not shown yet, but it can be asked to close.
+    file->duringRead = [] {
+        QMetaObject::invokeMethod(
+            qApp,
+            [] {
+                for (QWidget* widget : QApplication::topLevelWidgets()) {
+                    if (auto* game = qobject_cast<FrmMain*>(widget))
+                        game->close();
+                }
+            },
+            Qt::QueuedConnection);
+    };
+    window = std::make_unique<FrmMain>(std::make_unique<ScriptedRandom>(), std::move(file));
+    EXPECT_FALSE(window->hasGame());
+    EXPECT_TRUE(dialogs.shown.empty()) << "neither the win of a tag without letters nor a failure";
+    EXPECT_FALSE(window->isVisible());
 }
 
 } // namespace

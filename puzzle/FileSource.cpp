@@ -1,0 +1,78 @@
+#include "FileSource.h"
+
+#include "SystemReason.h"
+#include "Text.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+FileSource::FileSource(std::string name) : name(std::move(name)) {}
+
+FileSource::~FileSource()
+{
+    Close();
+}
+
+Outcome FileSource::Open()
+{
+    Close();
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return Outcome::Failure(SystemReason(errno));
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return Outcome::Failure(SystemReason(error));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return Outcome::Failure(S_ISDIR(status.st_mode) ? SystemReason(EISDIR)
+                                                        : "not a regular file");
+    }
+    // A regular file never blocks; reads go on as usual.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    descriptor = fd;
+    size = static_cast<std::uint64_t>(status.st_size);
+    return {};
+}
+
+Outcome FileSource::Read(char* buffer, std::size_t bytes, std::size_t& count)
+{
+    count = 0;
+    if (descriptor < 0)
+        return {};
+    ssize_t n;
+    do {
+        n = ::read(descriptor, buffer, bytes);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) {
+        const int error = errno;
+        Close();
+        return Outcome::Failure(SystemReason(error));
+    }
+    count = static_cast<std::size_t>(n);
+    return {};
+}
+
+void FileSource::Close()
+{
+    if (descriptor >= 0)
+        ::close(descriptor);
+    descriptor = -1;
+    size = 0;
+}
+
+std::string FileSource::Name() const
+{
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::current_path(ec);
+    if (ec)
+        return name + " in the current folder";
+    // A folder's name is bytes; shown as text, it reads as a tag file's line would.
+    return AsUtf8((folder / name).string());
+}
