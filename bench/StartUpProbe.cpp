@@ -3,6 +3,7 @@
 // painted its first frame.
 
 #include "FrmMain.h"
+#include "GameIdentity.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -37,6 +38,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     std::unique_ptr<QMainWindow> window;
     if (std::strcmp(argv[1], "game") == 0) {
+        SetGameIdentity(); // as the program does
         auto game = std::make_unique<FrmMain>();
         if (!game->hasGame())
             return 1;

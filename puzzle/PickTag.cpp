@@ -43,10 +43,13 @@ TagPick Failure(const ByteSource& file, const Outcome& outcome)
         {}};
 }
 
+// The board holds kBoardCells characters; a line that runs across its line break takes one more.
 TagPick NoTag(const ByteSource& file)
 {
-    return {Outcome::Failure("The tag file " + file.Name() +
-                             " has no line that holds a tag of 1 to 80 characters."),
+    return {Outcome::Failure("The tag file " + file.Name() + " has no line to play: a line must be 1 to " +
+                             std::to_string(kBoardCells) +
+                             " characters long, counting the hyphen or space that the game adds "
+                             "where a word runs across the board's line break."),
             {}};
 }
 

@@ -12,7 +12,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QMessageBox>
+
+#include <cstdio>
 
 namespace {
 
@@ -97,7 +98,9 @@ FrmMain::FrmMain(std::unique_ptr<RandomSource> randomSource,
     createDesignTimeControls();
     LayOutBoard();
     describeBoard();
-    if (!startGame())
+    const bool first = startGame();
+    constructed = true;
+    if (!first)
         return;
     started = true;
     txtSolve[0]->setFocus();
@@ -330,7 +333,8 @@ bool FrmMain::KeepReading()
 
 void FrmMain::closeEvent(QCloseEvent* event)
 {
-    if (reading) {
+    // A close before the window has its first game keeps it from ever opening.
+    if (reading || !constructed) {
         closeRequested = true;
         event->ignore();
         return;
@@ -342,12 +346,7 @@ void FrmMain::ShowWinMessage()
 {
     if (closeRequested)
         return; // the window is about to close
-    QMessageBox box(this);
-    box.setWindowTitle(QStringLiteral("Yaaay!"));
-    box.setText(QStringLiteral("You won!"));
-    box.setIcon(QMessageBox::NoIcon);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    messageBoxes.Show(QMessageBox::NoIcon, QStringLiteral("Yaaay!"), QStringLiteral("You won!"));
 }
 
 void FrmMain::MoveFocus(int m)
@@ -357,10 +356,9 @@ void FrmMain::MoveFocus(int m)
 
 void FrmMain::showTagFileFailure(const std::string& failure)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Glorvane"), Text(failure),
-                    QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText); // a path is not markup
-    box.exec();
+    // Said in the terminal too, where the game may have been started and a box can be missed.
+    std::fprintf(stderr, "glorvane: %s\n", failure.c_str());
+    messageBoxes.Show(QMessageBox::Critical, QStringLiteral("Glorvane"), Text(failure));
 }
 
 void FrmMain::boxFocusReceived(int slot, Qt::FocusReason reason)

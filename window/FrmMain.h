@@ -3,6 +3,7 @@
 #include "Board.h"
 #include "ByteSource.h"
 #include "InputBlocker.h"
+#include "MessageBoxes.h"
 #include "Puzzle.h"
 #include "RandomSource.h"
 
@@ -28,7 +29,8 @@ class SlotBox;
 // While the tag file is read, the window takes no input, but deals with its other events now and
 // then: a request to close it (the close box, the window manager, the session) gives the reading
 // up, no message box is shown after it, and the window closes as soon as the reading has
-// stopped.
+// stopped. A request that comes before the first game has started keeps the window from opening:
+// hasGame() is false then too.
 class FrmMain : public QMainWindow, public Board {
     Q_OBJECT
 public:
@@ -83,9 +85,11 @@ private:
     std::unique_ptr<ByteSource> tagFile;
     Puzzle puzzle;
     InputBlocker inputBlocker;
+    MessageBoxes messageBoxes{this};
     bool started = false;
+    bool constructed = false;    // the constructor, with the first game, is over
     bool reading = false;        // the tag file is being read: a close request waits
-    bool closeRequested = false; // and one came meanwhile
+    bool closeRequested = false; // and one came meanwhile, or before the first game
     QElapsedTimer sinceEvents;   // while reading, since the pending events were dealt with
     int lastFocusedBox = -1;     // the box that last received the focus, for any reason
 

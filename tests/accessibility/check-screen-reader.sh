@@ -28,5 +28,5 @@ dbus-run-session -- bash -c '
     sleep 0.3
     xdotool key --delay 50 a
     sleep 0.3
-    /usr/bin/python3 "$here/read-board.py" "$(basename "$game")"
+    /usr/bin/python3 "$here/read-board.py" org.glorvane.glorvane
 ' 2> >(grep -v -e "Failed to set fd limit" >&2)

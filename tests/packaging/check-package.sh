@@ -21,6 +21,7 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation; do
     [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "not in the games section"
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "it does not recommend qt6-wayland"
 
 root=$work/root
 dpkg -x "$deb" "$root"
@@ -29,6 +30,14 @@ expected="./usr/games/glorvane
 ./usr/share/doc/glorvane/changelog.gz
 ./usr/share/doc/glorvane/copyright
 ./usr/share/glorvane/tags.txt
+./usr/share/icons/hicolor/128x128/apps/org.glorvane.glorvane.png
+./usr/share/icons/hicolor/16x16/apps/org.glorvane.glorvane.png
+./usr/share/icons/hicolor/22x22/apps/org.glorvane.glorvane.png
+./usr/share/icons/hicolor/24x24/apps/org.glorvane.glorvane.png
+./usr/share/icons/hicolor/256x256/apps/org.glorvane.glorvane.png
+./usr/share/icons/hicolor/32x32/apps/org.glorvane.glorvane.png
+./usr/share/icons/hicolor/48x48/apps/org.glorvane.glorvane.png
+./usr/share/icons/hicolor/64x64/apps/org.glorvane.glorvane.png
 ./usr/share/icons/hicolor/scalable/apps/org.glorvane.glorvane.svg
 ./usr/share/lintian/overrides/glorvane
 ./usr/share/man/man6/glorvane.6.gz
@@ -41,13 +50,18 @@ cmp -s "$root/usr/share/glorvane/tags.txt" "$source/data/tags.txt" ||
 
 entry=$root/usr/share/applications/org.glorvane.glorvane.desktop
 for line in 'Exec=/usr/games/glorvane' 'Path=/usr/share/glorvane' 'Icon=org.glorvane.glorvane' \
-    'Categories=Game;LogicGame;'; do
+    'StartupWMClass=org.glorvane.glorvane' 'Categories=Game;LogicGame;'; do
     grep -qxF "$line" "$entry" || fail "the desktop entry lacks $line"
 done
 "$here/validate.sh" desktop "$entry"
 "$here/validate.sh" metainfo "$root/usr/share/metainfo/org.glorvane.glorvane.metainfo.xml"
 grep -q '<svg' "$root/usr/share/icons/hicolor/scalable/apps/org.glorvane.glorvane.svg" ||
     fail "the icon is no SVG"
+for icon in "$root"/usr/share/icons/hicolor/*x*/apps/org.glorvane.glorvane.png; do
+    size=$(basename "$(dirname "$(dirname "$icon")")")
+    [ "$(file -b "$icon" | grep -o '[0-9]* x [0-9]*' | tr -d ' ')" = "$size" ] ||
+        fail "$icon is not a PNG of $size: $(file -b "$icon")"
+done
 zcat "$root/usr/share/man/man6/glorvane.6.gz" | grep -q '^\.SH "EXIT STATUS"' ||
     fail "the manual page has no EXIT STATUS"
 echo "the package installs the game as a desktop expects it"

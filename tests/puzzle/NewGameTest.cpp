@@ -119,7 +119,7 @@ TEST_F(NewGameTest, givesAFreshTagAndKeyInEachGame)
 struct BadFile {
     const char* name;
     void (*make)(const TempFolder&);
-    const char* reason;
+    std::string reason;
 };
 
 TEST_F(NewGameTest, leavesTheGameAsItWasWhenTheTagFileFails)
@@ -140,9 +140,11 @@ TEST_F(NewGameTest, leavesTheGameAsItWasWhenTheTagFileFails)
          },
          ": not a regular file."},
         {"empty", [](const TempFolder& f) { f.Write(""); },
-         " has no line that holds a tag of 1 to 80 characters."},
+         kNoLineToPlay},
         {"only lines too long", [](const TempFolder& f) { f.Write(std::string(81, 'a') + "\n\n"); },
-         " has no line that holds a tag of 1 to 80 characters."},
+         kNoLineToPlay},
+        {"80 letters, which the hyphen at the break makes 81",
+         [](const TempFolder& f) { f.Write(std::string(80, 'a') + "\n"); }, kNoLineToPlay},
         // A sparse file takes no room on the disk, whatever its size.
         {"larger than a tag file may be",
          [](const TempFolder& f) {

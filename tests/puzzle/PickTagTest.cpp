@@ -129,8 +129,8 @@ TEST(PickTag, namesTheFileAndTheReasonWhenThereIsNoTag)
         bool inputPaused;
     } cases[] = {
         {"missing", nullptr, ": No such file or directory.", false},
-        {"empty", "", " has no line that holds a tag of 1 to 80 characters.", true},
-        {"blank lines", "\n\r\n\r", " has no line that holds a tag of 1 to 80 characters.", true},
+        {"empty", "", kNoLineToPlay, true},
+        {"blank lines", "\n\r\n\r", kNoLineToPlay, true},
     };
     for (const auto& c : cases) {
         TempFolder folder;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # check-program.sh GAME: runs the real program. With no display to reach it says so in one line
-# and ends with status 1. On a private X server, without a tags.txt it shows only its message box
-# and, after OK, ends with a non-zero status; with one it shows the fixed 727-pixel-wide window,
-# and Ctrl+X ends it with status 0.
+# and ends with status 1. On a private X server, without a tags.txt it shows only its message box,
+# says the same on standard error and, after OK, ends with a non-zero status; with one it shows
+# the fixed 727-pixel-wide window with the game's class and icon, Ctrl+X ends it with status 0,
+# and so does SIGTERM, as at the end of a session.
 set -euo pipefail
 game=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -36,7 +37,9 @@ box=$(wait_for_window "$pid") || { cat "$work/empty.log"; fail "no message box w
 xdotool windowfocus --sync "$box" key Return
 wait_for_exit "$pid" || fail "the program did not end after OK"
 [ "$exit_status" != 0 ] || fail "the program ended with status 0 without tags.txt"
-echo "without tags.txt: a message box, then exit status $exit_status"
+said="glorvane: Cannot read the tag file $work/empty/tags.txt: No such file or directory."
+grep -qxF "$said" "$work/empty.log" || { cat "$work/empty.log"; fail "standard error lacks: $said"; }
+echo "without tags.txt: a message box, the same words on standard error, then exit status $exit_status"
 
 mkdir "$work/game"
 printf 'Abba, cab!\n' >"$work/game/tags.txt"
@@ -45,7 +48,21 @@ pid=$!
 window=$(wait_for_window "$pid") || { cat "$work/game.log"; fail "no game window"; }
 [ "$(width_of "$window")" = 727 ] || fail "the window is $(width_of "$window") pixels wide"
 [ "$(xdotool getwindowname "$window")" = Glorvane ] || fail "the caption is not Glorvane"
+# The class that the desktop entry names, and the game's own icon at the sizes built in.
+class=$(xprop -id "$window" WM_CLASS)
+[ "$class" = 'WM_CLASS(STRING) = "glorvane", "org.glorvane.glorvane"' ] || fail "$class"
+icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+[ "$icons" = "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) " ] ||
+    fail "the window's icons are: $icons"
 xdotool windowfocus --sync "$window" key ctrl+x
 wait_for_exit "$pid" || fail "Ctrl+X did not end the program"
 [ "$exit_status" = 0 ] || { cat "$work/game.log"; fail "Ctrl+X ended the program with status $exit_status"; }
-echo "with tags.txt: the 727-pixel window, and Ctrl+X ends it with status 0"
+echo "with tags.txt: the 727-pixel window, its class and icons, and Ctrl+X ends it with status 0"
+
+(cd "$work/game" && exec "$game") >"$work/term.log" 2>&1 &
+pid=$!
+wait_for_window "$pid" >/dev/null || { cat "$work/term.log"; fail "no game window"; }
+kill -TERM "$pid"
+wait_for_exit "$pid" || fail "SIGTERM did not end the program"
+[ "$exit_status" = 0 ] || fail "SIGTERM ended the program with status $exit_status"
+echo "SIGTERM closes the window and ends the program with status 0"

@@ -19,6 +19,9 @@ public:
         int buttons;
         bool hasOk;
         Qt::TextFormat format;
+        int width;
+        QFont font;
+        qint64 okIcon; // the cache key of the OK button's icon, 0 for none
     };
 
     DialogWatcher() { QApplication::instance()->installEventFilter(this); }
@@ -46,7 +49,8 @@ private:
             return;
         QAbstractButton* ok = box->button(QMessageBox::Ok);
         shown.push_back({box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()),
-                         ok != nullptr, box->textFormat()});
+                         ok != nullptr, box->textFormat(), box->width(), box->font(),
+                         ok && !ok->icon().isNull() ? ok->icon().cacheKey() : 0});
         if (ok)
             QTest::mouseClick(ok, Qt::LeftButton);
         else

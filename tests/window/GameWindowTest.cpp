@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -144,7 +145,7 @@ TEST_F(GameWindowTest, keepsTheGameInProgressWhenNewGameCannotReadTheFile)
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(dialogs.shown[0].text.contains(
-        QLatin1String("has no line that holds a tag of 1 to 80 characters")));
+        QLatin1String("has no line to play: a line must be 1 to 80 characters long")));
     EXPECT_EQ(state(), before);
     EXPECT_EQ(label("lblGuess", 0)->text() + label("lblGuess", 3)->text(), guesses);
     EXPECT_EQ(box(0)->text(), QLatin1String("A"));
@@ -225,6 +226,51 @@ TEST_F(GameWindowTest, closingTheWindowWhileTheFirstTagIsReadStartsNoGame)
     EXPECT_FALSE(window->hasGame());
     EXPECT_TRUE(dialogs.shown.empty()) << "neither the win of a tag without letters nor a failure";
     EXPECT_FALSE(window->isVisible());
+}
+
+// A window manager draws the title beside the frame's icon and three buttons, which take about a
+// hundred pixels: a box that fits only "You won!" would leave no room for "Yaaay!".
+TEST_F(GameWindowTest, makesEveryMessageBoxWideEnoughForItsWholeTitle)
+{
+    OpenShown("Abba, cab!");
+    window->solvePuzzle();
+    folder.Write("");
+    window->newGame();
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    for (const auto& box : dialogs.shown) {
+        QFont bold = box.font;
+        bold.setBold(true);
+        EXPECT_GE(box.width, QFontMetrics(bold).horizontalAdvance(box.title) + 100)
+            << box.title.toStdString();
+    }
+}
+
+// Where the style gives OK buttons an icon (on X11; not offscreen), every box's button has the
+// same one, which Qt's pixmap cache then keeps once: a new icon a box grew the game by about 2 KB
+// with each box.
+TEST_F(GameWindowTest, givesEveryMessageBoxTheSameOkIcon)
+{
+    struct IconsOnButtons : QProxyStyle {
+        int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                      QStyleHintReturn* returned) const override
+        {
+            return hint == SH_DialogButtonBox_ButtonsHaveIcons
+                       ? 1
+                       : QProxyStyle::styleHint(hint, option, widget, returned);
+        }
+    };
+    const QString before = QApplication::style()->name();
+    QApplication::setStyle(new IconsOnButtons);
+    OpenShown("Abba, cab!");
+    for (int game = 0; game < 3; ++game) {
+        window->solvePuzzle();
+        Next("Abba, cab!");
+    }
+    QApplication::setStyle(before);
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_NE(dialogs.shown[0].okIcon, 0);
+    EXPECT_EQ(dialogs.shown[1].okIcon, dialogs.shown[0].okIcon);
+    EXPECT_EQ(dialogs.shown[2].okIcon, dialogs.shown[0].okIcon);
 }
 
 } // namespace
