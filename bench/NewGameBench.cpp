@@ -1,5 +1,8 @@
-// New Game on generated tag files against the floor of any two-pass reading: read(2) into a
-// large buffer and count the line ends with memchr, twice.
+// New Game against two floors, each reading the same file for the same line r in the same
+// iteration: a block count of the line ends with no work for each line (read(2) into a buffer as
+// large as the game's and a count of its LFs 16 bytes at a time; then again up to the buffer that
+// holds line r, and the line itself), and `wc -l`, run twice, on the same file. The ratios are
+// New Game's time over each floor's.
 
 #include "BenchFiles.h"
 #include "FileSource.h"
@@ -12,37 +15,83 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
-#include <memory>
+#include <random>
+#include <string>
 
 namespace {
 
-// The buffer is as large as the game's own reader's and, like it, starts on a page.
-long TwoPassScan(const std::filesystem::path& file)
+alignas(4096) std::array<char, kTagFileBufferBytes> floorBuffer;
+
+// The LFs of `size` bytes, counted 16 at a time with the compiler's vector extensions: each
+// byte's count goes into a lane of its own, added up every 255 steps. Several times faster than
+// std::count, which the compiler does not vectorise at -O2.
+long CountLineFeeds(const char* bytes, std::size_t size)
 {
-    alignas(4096) static std::array<char, kTagFileBufferBytes> buffer;
-    long lineEnds = 0;
-    for (int pass = 0; pass < 2; ++pass) {
-        const int fd = open(file.c_str(), O_RDONLY);
-        for (ssize_t n; (n = read(fd, buffer.data(), buffer.size())) > 0;) {
-            const char* p = buffer.data();
-            const char* end = p + n;
-            while ((p = static_cast<const char*>(std::memchr(p, '\n', end - p)))) {
-                ++lineEnds;
-                ++p;
-            }
+    using Bytes16 = unsigned char __attribute__((vector_size(16)));
+    Bytes16 lineFeeds;
+    std::memset(&lineFeeds, '\n', sizeof lineFeeds);
+    long total = 0;
+    std::size_t i = 0;
+    while (i + 16 <= size) {
+        Bytes16 lanes = {};
+        for (int step = 0; step < 255 && i + 16 <= size; ++step, i += 16) {
+            Bytes16 chunk;
+            std::memcpy(&chunk, bytes + i, 16);
+            lanes -= (Bytes16)(chunk == lineFeeds);
         }
-        close(fd);
+        for (unsigned char lane : std::bit_cast<std::array<unsigned char, 16>>(lanes))
+            total += lane;
     }
-    return lineEnds;
+    return total + std::count(bytes + i, bytes + size, '\n');
 }
 
-// Always draws just below 1, the last line but one: the second reading goes nearly to the end.
-struct LastLines : RandomSource {
+// Reads the file with read(2) and counts its LFs; with `wanted` > 0, stops at the buffer that
+// holds the wanted-th line and finds that line's end. Returns the count, or the line's offset.
+long BlockCount(const char* file, long wanted)
+{
+    const int fd = open(file, O_RDONLY);
+    long lineEnds = 0, offset = 0, found = -1;
+    for (ssize_t n; found < 0 && (n = read(fd, floorBuffer.data(), floorBuffer.size())) > 0;
+         offset += n) {
+        const char* begin = floorBuffer.data();
+        const long here = CountLineFeeds(begin, static_cast<std::size_t>(n));
+        if (wanted > 0 && lineEnds + here >= wanted) {
+            const char* p = begin;
+            for (long i = lineEnds; i < wanted; ++i)
+                p = static_cast<const char*>(std::memchr(p, '\n', begin + n - p)) + 1;
+            found = offset + (p - begin);
+        }
+        lineEnds += here;
+    }
+    close(fd);
+    return wanted > 0 ? found : lineEnds;
+}
+
+long WcTwice(const std::string& file)
+{
+    long lines = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        std::FILE* wc = popen(("wc -l < '" + file + "'").c_str(), "r");
+        if (!wc || std::fscanf(wc, "%ld", &lines) != 1)
+            lines = -1;
+        if (wc)
+            pclose(wc);
+    }
+    return lines;
+}
+
+// Hands out the draws that make PickTag choose line r of `count`.
+struct ChosenLine : RandomSource {
+    long count = 1;
+    long r = 0;
     void Reseed() override {}
-    double Next() override { return 0.999999999; }
+    double Next() override { return (static_cast<double>(r) + 0.5) / static_cast<double>(count); }
 };
 
 double Seconds(std::chrono::steady_clock::duration d)
@@ -50,62 +99,74 @@ double Seconds(std::chrono::steady_clock::duration d)
     return std::chrono::duration<double>(d).count();
 }
 
-// Times New Game and the floor in turn on the same file, so that both meet the same cache.
-void NewGameAgainstFloor(benchmark::State& state, bool worstCase)
+enum class Pick { Random, NearTheLastLine };
+
+// state.range(0): lines; state.range(1): 0 for the sample tags, 1 for one-byte lines.
+void NewGameAgainstFloors(benchmark::State& state, Pick pick)
 {
     ScratchFolder folder;
-    WriteTagFile(folder.path, state.range(0));
+    const long lines = state.range(0);
+    if (state.range(1) == 0)
+        WriteTagFile(folder.path, lines);
+    else
+        WriteFileOfSize(folder.path, 2LL * lines, 1);
+    const std::string file = (folder.path / "tags.txt").string();
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(folder.path);
 
     NullBoard board;
-    std::unique_ptr<RandomSource> random;
-    if (worstCase)
-        random = std::make_unique<LastLines>();
-    else
-        random = std::make_unique<ClockSeededRandom>();
+    ChosenLine random;
+    random.count = lines;
     FileSource tagFile(kTagFileName);
-    Puzzle puzzle(board, *random, tagFile);
+    Puzzle puzzle(board, random, tagFile);
     puzzle.SetWrapIndex(44);
-    TwoPassScan(folder.path / "tags.txt"); // into the page cache
+    std::mt19937 chance(12345);
+    BlockCount(file.c_str(), 0); // into the page cache
 
-    double newGame = 0, floor = 0;
+    double newGame = 0, blockCount = 0, wc = 0;
     for (auto _ : state) {
+        random.r = pick == Pick::Random ? static_cast<long>(chance() % lines) : lines - 1;
+        // PickTag reads up to line r, or to the last line for r = 0.
+        const long wanted = random.r == 0 ? lines : random.r;
         const auto t0 = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(puzzle.NewGame());
         const auto t1 = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(TwoPassScan(folder.path / "tags.txt"));
+        benchmark::DoNotOptimize(BlockCount(file.c_str(), 0));
+        benchmark::DoNotOptimize(BlockCount(file.c_str(), wanted));
         const auto t2 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(WcTwice(file));
+        const auto t3 = std::chrono::steady_clock::now();
         newGame += Seconds(t1 - t0);
-        floor += Seconds(t2 - t1);
+        blockCount += Seconds(t2 - t1);
+        wc += Seconds(t3 - t2);
         state.SetIterationTime(Seconds(t1 - t0));
     }
     std::filesystem::current_path(previous);
-    state.counters["floor_ms"] = benchmark::Counter(1000 * floor / state.iterations());
-    state.counters["ratio"] = benchmark::Counter(newGame / floor);
+    const double n = static_cast<double>(state.iterations());
+    state.counters["blockcount_ms"] = benchmark::Counter(1000 * blockCount / n);
+    state.counters["wc_ms"] = benchmark::Counter(1000 * wc / n);
+    state.counters["vs_blockcount"] = benchmark::Counter(newGame / blockCount);
+    state.counters["vs_wc"] = benchmark::Counter(newGame / wc);
 }
 
 void BM_NewGame(benchmark::State& state)
 {
-    NewGameAgainstFloor(state, false);
+    NewGameAgainstFloors(state, Pick::Random);
 }
 
 void BM_NewGameNearLastLine(benchmark::State& state)
 {
-    NewGameAgainstFloor(state, true);
+    NewGameAgainstFloors(state, Pick::NearTheLastLine);
+}
+
+// Lines of sample tags, and 5,000,000 lines of one byte each (10 MB), each five times over.
+void Files(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Args({1000, 0})->Args({100000, 0})->Args({1000000, 0})->Args({5000000, 1});
+    benchmark->UseManualTime()->Repetitions(5)->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
 
-BENCHMARK(BM_NewGame)
-    ->Arg(1000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NewGameNearLastLine)
-    ->Arg(1000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewGame)->Apply(Files);
+BENCHMARK(BM_NewGameNearLastLine)->Apply(Files);

@@ -3,6 +3,8 @@
 #include "PuzzleState.h"
 #include "Text.h"
 
+#include <type_traits>
+
 int ComputeWrapIndex(int width)
 {
     for (int i = 1; i < kBoardCells; ++i) {
@@ -12,12 +14,26 @@ int ComputeWrapIndex(int width)
     return kBoardCells;
 }
 
-bool NeedsLineBreakAdjustment(const std::u32string& tag, int wrapIndex)
+namespace {
+
+// The rule for code points and for the bytes of ASCII text alike.
+template <typename Text> bool WordRunsAcrossTheBreak(const Text& tag, int wrapIndex)
 {
     if (wrapIndex < 2)
         return false;
     const auto f = static_cast<std::size_t>(wrapIndex);
-    return tag.size() > f && IsLetter(tag[f - 1]) && IsLetter(tag[f]);
+    using Unsigned = std::make_unsigned_t<typename Text::value_type>;
+    const auto letter = [&](std::size_t i) {
+        return IsLetter(static_cast<char32_t>(static_cast<Unsigned>(tag[i])));
+    };
+    return tag.size() > f && letter(f - 1) && letter(f);
+}
+
+} // namespace
+
+bool NeedsLineBreakAdjustment(const std::u32string& tag, int wrapIndex)
+{
+    return WordRunsAcrossTheBreak(tag, wrapIndex);
 }
 
 void AdjustLineBreak(std::u32string& tag, int wrapIndex)
@@ -34,4 +50,9 @@ void AdjustLineBreak(std::u32string& tag, int wrapIndex)
 std::size_t LaidOutLength(const std::u32string& tag, int wrapIndex)
 {
     return tag.size() + (NeedsLineBreakAdjustment(tag, wrapIndex) ? 1 : 0);
+}
+
+std::size_t LaidOutLengthOfAscii(std::string_view tag, int wrapIndex)
+{
+    return tag.size() + (WordRunsAcrossTheBreak(tag, wrapIndex) ? 1 : 0);
 }

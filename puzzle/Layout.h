@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // Where the board breaks its two lines, and how a tag is fitted to the break.
 
@@ -22,3 +23,5 @@ void AdjustLineBreak(std::u32string& tag, int wrapIndex);
 
 // The number of cells `tag` takes on the board after AdjustLineBreak.
 std::size_t LaidOutLength(const std::u32string& tag, int wrapIndex);
+// The same for a tag of ASCII characters, one a byte, which needs no decoding.
+std::size_t LaidOutLengthOfAscii(std::string_view tag, int wrapIndex);

@@ -21,16 +21,18 @@ private:
     Board& board;
 };
 
-// Whether `line` can be shown as a tag; may decode it into `scratch`.
-bool IsPlayable(const TagLine& line, int wrapIndex, std::u32string& scratch)
+// Whether a line that is not empty and not too long (the reader sees to that) lays out in no
+// more cells than the board has; may decode it into `scratch`.
+bool FitsTheBoard(std::string_view line, int wrapIndex, std::u32string& scratch)
 {
-    if (line.tooLong || line.bytes.empty())
-        return false;
     // A line never has more characters than bytes, and the line break adds at most one: short
     // lines, nearly all of them, need no decoding.
-    if (line.bytes.size() < static_cast<std::size_t>(kBoardCells))
+    if (line.size() < static_cast<std::size_t>(kBoardCells))
         return true;
-    DecodeLine(line.bytes, scratch);
+    // ASCII text, nearly every longer line, has a character a byte.
+    if (IsAscii(line))
+        return LaidOutLengthOfAscii(line, wrapIndex) <= static_cast<std::size_t>(kBoardCells);
+    DecodeLine(line, scratch);
     return LaidOutLength(scratch, wrapIndex) <= static_cast<std::size_t>(kBoardCells);
 }
 
@@ -46,7 +48,8 @@ TagPick Failure(const ByteSource& file, const Outcome& outcome)
 // The board holds kBoardCells characters; a line that runs across its line break takes one more.
 TagPick NoTag(const ByteSource& file)
 {
-    return {Outcome::Failure("The tag file " + file.Name() + " has no line to play: a line must be 1 to " +
+    return {Outcome::Failure("The tag file " + file.Name() +
+                             " has no line to play: a line must be 1 to " +
                              std::to_string(kBoardCells) +
                              " characters long, counting the hyphen or space that the game adds "
                              "where a word runs across the board's line break."),
@@ -65,12 +68,8 @@ TagPick PickTag(ByteSource& file, int wrapIndex, RandomSource& random, Board& bo
     InputPause pause(board);
 
     std::u32string scratch;
-    TagPick chosen;
-    std::uint64_t count = 0;
-    reader.ForEachLine([&](const TagLine& line) {
-        count += IsPlayable(line, wrapIndex, scratch) ? 1 : 0;
-        return true;
-    });
+    const auto fits = [&](std::string_view line) { return FitsTheBoard(line, wrapIndex, scratch); };
+    const std::uint64_t count = reader.CountLines(fits);
     if (!reader.outcome().done())
         return Failure(file, reader.outcome());
     if (count == 0)
@@ -82,16 +81,13 @@ TagPick PickTag(ByteSource& file, int wrapIndex, RandomSource& random, Board& bo
     // r = 0 stands for the last playable line, which is the count-th: the first pass need not
     // keep any line.
     const std::uint64_t r = Draw(random, count);
-    const std::uint64_t wanted = r == 0 ? count : r;
-    std::uint64_t read = 0;
-    reader.ForEachLine([&](const TagLine& line) {
-        if (IsPlayable(line, wrapIndex, scratch) && ++read == wanted)
-            DecodeLine(line.bytes, chosen.tag);
-        return read < wanted;
-    });
+    TagLine line;
+    const bool found = reader.FindLine(r == 0 ? count : r, fits, line);
     if (!reader.outcome().done())
         return Failure(file, reader.outcome());
-    if (read < wanted)
+    if (!found)
         return Failure(file, Outcome::Failure("it changed while it was read"));
+    TagPick chosen;
+    DecodeLine(line.bytes, chosen.tag);
     return chosen;
 }

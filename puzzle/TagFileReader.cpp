@@ -33,6 +33,7 @@ TagFileReader::TagFileReader(ByteSource& source, const ReadLimits& limits,
     : source(source), limits(limits), keepReading(std::move(keepReading))
 {
     this->limits.bufferBytes = std::max<std::size_t>(this->limits.bufferBytes, 4);
+    this->limits.longestLine = std::max(this->limits.longestLine, kLineEndBlock);
 }
 
 TagFileReader::~TagFileReader()
@@ -44,13 +45,14 @@ Outcome TagFileReader::Start()
 {
     state = {};
     reading = false;
-    pos = end = 0;
+    pos = end = bufferStart = 0;
     taken = 0;
     atStart = true;
-    afterCR = false;
-    spanning.clear();
+    carry = {};
+    lineStart = 0;
+    earlier.clear();
     encoding = Encoding::Utf8;
-    raw.clear();
+    rawSize = 0;
     rawEnded = false;
 
     if (Outcome opened = source.Open(); !opened.done()) {
@@ -101,7 +103,6 @@ bool TagFileReader::Refill()
     if (!reading)
         return false;
     pos = end = 0;
-    nextLF = nextCR = kUnknown;
     if (atStart) {
         atStart = false;
         return SniffByteOrderMark();
@@ -132,7 +133,12 @@ bool TagFileReader::SniffByteOrderMark()
     } else if (end >= 2 &&
                ((bytes[0] == 0xFF && bytes[1] == 0xFE) || (bytes[0] == 0xFE && bytes[1] == 0xFF))) {
         encoding = bytes[0] == 0xFF ? Encoding::Utf16LittleEndian : Encoding::Utf16BigEndian;
-        raw.assign(buffer.get() + 2, end - 2);
+        // What is left of a piece waits here: at first all but the mark, later never more than
+        // half a buffer and a few bytes.
+        if (!raw)
+            raw = std::make_unique_for_overwrite<char[]>(limits.bufferBytes + 8);
+        rawSize = end - 2;
+        std::memcpy(raw.get(), buffer.get() + 2, rawSize);
         end = 0;
         return RefillFromUtf16();
     }
@@ -161,12 +167,12 @@ bool TagFileReader::RefillFromUtf16()
     for (;;) {
         // Every whole character of `raw`, while the buffer has room for one more.
         std::size_t used = 0;
-        while (end + 4 <= room && raw.size() - used >= 2) {
+        while (end + 4 <= room && rawSize - used >= 2) {
             const char16_t unit = unitAt(used);
             if (IsHighSurrogate(unit)) {
-                if (raw.size() - used < 4 && !rawEnded)
+                if (rawSize - used < 4 && !rawEnded)
                     break; // its pair may be in the next piece
-                if (raw.size() - used >= 4 && IsLowSurrogate(unitAt(used + 2))) {
+                if (rawSize - used >= 4 && IsLowSurrogate(unitAt(used + 2))) {
                     put(0x10000 + ((unit - 0xD800) << 10) + (unitAt(used + 2) - 0xDC00));
                     used += 4;
                     continue;
@@ -177,11 +183,12 @@ bool TagFileReader::RefillFromUtf16()
             }
             used += 2;
         }
-        if (rawEnded && raw.size() - used == 1 && end + 4 <= room) {
+        if (rawEnded && rawSize - used == 1 && end + 4 <= room) {
             put(0xFFFD); // a last byte of half a code unit
             ++used;
         }
-        raw.erase(0, used);
+        rawSize -= used;
+        std::memmove(raw.get(), raw.get() + used, rawSize);
         if (end > 0)
             return true;
         if (rawEnded) {
@@ -190,84 +197,54 @@ bool TagFileReader::RefillFromUtf16()
             return false;
         }
         // More bytes: as many as can become UTF-8 in the buffer at three bytes for two.
-        const std::size_t have = raw.size();
         const std::size_t wanted = std::max<std::size_t>(room / 2, 2);
-        raw.resize(have + wanted);
         std::size_t count = 0;
-        if (!ReadRaw(raw.data() + have, wanted, count))
+        if (!ReadRaw(raw.get() + rawSize, wanted, count))
             return false;
-        raw.resize(have + count);
+        rawSize += count;
         rawEnded = count == 0;
     }
 }
 
-std::size_t TagFileReader::Find(char c) const
+void TagFileReader::ResumeAfter(Position at)
 {
+    carry.afterBreak = true;
+    carry.afterCR = buffer[static_cast<std::size_t>(at)] == '\r';
+    lineStart = at + 1;
+    pos = static_cast<std::size_t>(lineStart);
+}
+
+bool TagFileReader::NextBuffer()
+{
+    if (!reading)
+        return false;
+    // The line in progress goes on in the next buffer. Up to longestLine + 1 of its bytes are
+    // kept: enough for the line, or to tell that it is too long.
     const char* base = buffer.get();
-    const void* hit = std::memchr(base + pos, c, end - pos);
-    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - base) : end;
-}
-
-std::size_t TagFileReader::FindLineEnd()
-{
-    if (nextLF == kUnknown || nextLF < pos)
-        nextLF = Find('\n');
-    return std::min(nextLF, FindCR());
-}
-
-void TagFileReader::Keep(std::string_view part, TagLine& line)
-{
-    if (line.tooLong)
-        return;
-    if (spanning.size() + part.size() > limits.longestLine) {
-        line.tooLong = true;
-        spanning.clear();
-        return;
+    const std::size_t keep = limits.longestLine + 1;
+    const Position length = At(end) - lineStart;
+    if (lineStart >= At(bufferStart)) {
+        earlier.assign(base + lineStart, std::min(static_cast<std::size_t>(length), keep));
+    } else if (earlier.size() < keep) {
+        earlier.append(base + bufferStart, std::min(end - bufferStart, keep - earlier.size()));
     }
-    spanning.append(part);
+    const bool more = Refill();
+    bufferStart = pos;
+    lineStart = At(bufferStart) - length;
+    if (more)
+        mayHoldCR = std::memchr(buffer.get() + pos, '\r', end - pos) != nullptr;
+    return more;
 }
 
-bool TagFileReader::ReadLine(TagLine& line)
+bool TagFileReader::LastLine(TagLine& line)
 {
+    const Position length = At(bufferStart) - lineStart;
+    if (!state.done() || reading || length == 0)
+        return false;
     line = TagLine{};
-    spanning.clear();
-    bool started = false; // some bytes of this line came from an earlier buffer
-    for (;;) {
-        if (pos == end) {
-            if (Refill())
-                continue; // the new buffer may hold nothing but a byte-order mark
-            if (started && state.done()) {
-                line.bytes = spanning;
-                return true; // a last line without a line end
-            }
-            return false;
-        }
-        if (afterCR) {
-            afterCR = false;
-            if (buffer[pos] == '\n') {
-                ++pos;
-                continue;
-            }
-        }
-        const std::size_t lineEnd = FindLineEnd();
-        const std::string_view part(buffer.get() + pos, lineEnd - pos);
-        if (lineEnd == end) {
-            Keep(part, line);
-            started = true;
-            pos = end;
-            continue;
-        }
-        afterCR = buffer[lineEnd] == '\r';
-        pos = lineEnd + 1;
-        if (!started) {
-            line.tooLong = part.size() > limits.longestLine;
-            if (!line.tooLong)
-                line.bytes = part;
-            return true;
-        }
-        Keep(part, line);
-        if (!line.tooLong)
-            line.bytes = spanning;
-        return true;
-    }
+    line.tooLong = static_cast<std::uint64_t>(length) > limits.longestLine;
+    if (!line.tooLong)
+        line.bytes = earlier;
+    lineStart = At(bufferStart); // given once
+    return true;
 }

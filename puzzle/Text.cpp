@@ -1,5 +1,8 @@
 #include "Text.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
 bool IsContinuation(unsigned char byte)
@@ -71,20 +74,31 @@ char32_t FromWindows1252(unsigned char byte)
     return byte;
 }
 
+} // namespace
+
 bool IsAscii(std::string_view bytes)
 {
-    unsigned char any = 0;
-    for (char byte : bytes)
-        any |= static_cast<unsigned char>(byte);
-    return any < 0x80;
+    // Eight bytes at a time: ASCII has the top bit of every byte clear.
+    std::uint64_t any = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        any |= word;
+    }
+    for (; i < bytes.size(); ++i)
+        any |= static_cast<unsigned char>(bytes[i]);
+    return (any & 0x8080808080808080) == 0;
 }
-
-} // namespace
 
 void DecodeLine(std::string_view bytes, std::u32string& out)
 {
     out.clear();
-    if (IsAscii(bytes) || !DecodeUtf8(bytes, out)) {
+    if (IsAscii(bytes)) {
+        out.assign(bytes.begin(), bytes.end());
+        return;
+    }
+    if (!DecodeUtf8(bytes, out)) {
         out.clear();
         for (char byte : bytes)
             out.push_back(FromWindows1252(static_cast<unsigned char>(byte)));

@@ -16,6 +16,9 @@ void DecodeLine(std::string_view bytes, std::u32string& out);
 // `bytes` as valid UTF-8: themselves when they are, otherwise read as DecodeLine reads a line.
 std::string AsUtf8(std::string_view bytes);
 
+// True when every byte of `bytes` is ASCII (below 0x80): then each byte is one character.
+bool IsAscii(std::string_view bytes);
+
 // `c` as UTF-8; `c` must be a Unicode scalar value (what DecodeLine yields).
 std::string EncodeUtf8(char32_t c);
 

@@ -139,8 +139,7 @@ TEST_F(NewGameTest, leavesTheGameAsItWasWhenTheTagFileFails)
              mkfifo((f.path / "tags.txt").c_str(), 0600);
          },
          ": not a regular file."},
-        {"empty", [](const TempFolder& f) { f.Write(""); },
-         kNoLineToPlay},
+        {"empty", [](const TempFolder& f) { f.Write(""); }, kNoLineToPlay},
         {"only lines too long", [](const TempFolder& f) { f.Write(std::string(81, 'a') + "\n\n"); },
          kNoLineToPlay},
         {"80 letters, which the hyphen at the break makes 81",

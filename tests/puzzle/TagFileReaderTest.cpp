@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,25 +27,48 @@ std::string Text(const TagLine& line)
 }
 
 // The lines of `bytes` as text, a line longer than `limits.longestLine` written as "<long>".
-// They are read with ReadLine and again with ForEachLine, which must agree.
+// Every way of reading must agree: ForEachLine in one go and a line per call, and CountLines and
+// FindLine for the lines that count.
 Lines LinesOf(std::string_view bytes, const ReadLimits& limits = {})
 {
     MemorySource source(bytes);
     TagFileReader reader(source, limits);
     EXPECT_TRUE(reader.Start().done());
     Lines lines;
-    TagLine line;
-    while (reader.ReadLine(line))
+    reader.ForEachLine([&](const TagLine& line) {
         lines.push_back(Text(line));
+        return true;
+    });
     EXPECT_TRUE(reader.outcome().done()) << reader.outcome().reason;
 
     EXPECT_TRUE(reader.Start().done());
-    Lines visited;
-    reader.ForEachLine([&](const TagLine& each) {
-        visited.push_back(Text(each));
-        return true;
-    });
-    EXPECT_EQ(visited, lines) << "ForEachLine and ReadLine disagree";
+    Lines oneByOne;
+    for (std::size_t before = 0; before == oneByOne.size() && before <= lines.size(); ++before) {
+        reader.ForEachLine([&](const TagLine& line) {
+            oneByOne.push_back(Text(line));
+            return false;
+        });
+    }
+    EXPECT_EQ(oneByOne, lines) << "a line per call";
+
+    // Every line counts but an empty or too long one.
+    Lines counting;
+    for (const std::string& line : lines) {
+        if (!line.empty() && line != "<long>")
+            counting.push_back(line);
+    }
+    const auto any = [](std::string_view) { return true; };
+    EXPECT_TRUE(reader.Start().done());
+    EXPECT_EQ(reader.CountLines(any), counting.size());
+    for (std::size_t n = 1; n <= counting.size() + 1; ++n) {
+        EXPECT_TRUE(reader.Start().done());
+        TagLine line;
+        const bool found = reader.FindLine(n, any, line);
+        EXPECT_EQ(found, n <= counting.size()) << "line " << n;
+        if (found) {
+            EXPECT_EQ(Text(line), counting[n - 1]) << "line " << n;
+        }
+    }
     return lines;
 }
 
@@ -86,13 +110,50 @@ TEST(TagFileReader, endsLinesAtLfCrLfAndLoneCrWhereverTheBufferEnds)
     }
 }
 
+// The rule, byte by byte, for files too long to write out by hand.
+Lines LinesByTheRule(std::string_view bytes)
+{
+    Lines lines;
+    std::string line;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\n' && bytes[i] != '\r') {
+            line += bytes[i];
+            continue;
+        }
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        lines.push_back(std::exchange(line, {}));
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+// Lines of every length up to 150, with every kind of line end, across blocks and buffers.
+TEST(TagFileReader, splitsALongFileOfEveryLineLengthAndLineEndByTheRule)
+{
+    std::string file;
+    const char* ends[] = {"\n", "\r\n", "\r", "\n\n", "\r\r\n"};
+    for (int length = 0; length <= 150; ++length)
+        file +=
+            std::string(static_cast<std::size_t>(length), static_cast<char>('a' + length % 26)) +
+            ends[length % 5];
+    for (std::size_t buffer : {4, 63, 64, 65, 200, 1 << 18})
+        EXPECT_EQ(LinesOf(file, {.bufferBytes = buffer, .longestLine = 1000}), LinesByTheRule(file))
+            << "buffer " << buffer;
+}
+
 TEST(TagFileReader, reportsLinesLongerThanItHoldsWithoutHoldingThem)
 {
-    const ReadLimits limits{.bufferBytes = 5, .longestLine = 8};
-    EXPECT_EQ(LinesOf("12345678\n123456789\nshort\n" + std::string(40, 'c') + "\r\nend", limits),
-              (Lines{"12345678", "<long>", "short", "<long>", "end"}));
-    EXPECT_EQ(LinesOf("first\n" + std::string(40, 'c'), limits), (Lines{"first", "<long>"}))
-        << "a long last line without a line end";
+    const std::string fits(64, 'a'), over(65, 'b'), huge(400, 'c');
+    for (std::size_t buffer : kBufferSizes) {
+        const ReadLimits limits{.bufferBytes = buffer, .longestLine = 64};
+        EXPECT_EQ(LinesOf(fits + "\n" + over + "\nshort\n" + huge + "\r\nend", limits),
+                  (Lines{fits, "<long>", "short", "<long>", "end"}))
+            << "buffer " << buffer;
+        EXPECT_EQ(LinesOf("first\n" + huge, limits), (Lines{"first", "<long>"}))
+            << "a long last line without a line end, buffer " << buffer;
+    }
 }
 
 // UTF-16 text, written as ASCII with each character followed (little-endian) or preceded
@@ -156,9 +217,10 @@ TEST(TagFileReader, refusesASourceOfMoreThanTheMostBytes)
         const Outcome started = reader.Start();
         EXPECT_EQ(started.failed(), c.refused && c.sizeKnown) << c.name;
         Lines lines;
-        TagLine line;
-        while (reader.ReadLine(line))
+        reader.ForEachLine([&](const TagLine& line) {
             lines.push_back(Text(line));
+            return true;
+        });
         EXPECT_EQ(reader.outcome().failed(), c.refused) << c.name;
         EXPECT_EQ(reader.outcome().reason, c.reason) << c.name;
         if (c.refused) {
@@ -169,6 +231,32 @@ TEST(TagFileReader, refusesASourceOfMoreThanTheMostBytes)
     MemorySource big(std::string(3 << 10, 'x'));
     TagFileReader reader(big, {.mostBytes = 2 << 10});
     EXPECT_EQ(reader.Start().reason, "it is larger than 2 KiB, the most that a tag file may be");
+}
+
+// Lines from 64 bytes on are shown to `fits`; shorter ones count without a look.
+TEST(TagFileReader, countsShortLinesInBulkAndAsksAboutLongerOnes)
+{
+    const std::string long64(64, 'a'), long70(70, 'b'), over(81, 'c');
+    const std::string file =
+        "x\n" + long64 + "\n\n" + long70 + "\r\n" + std::string(63, 'd') + "\n" + over + "\nlast";
+    for (std::size_t buffer : {4, 7, 64, 100, 1 << 18}) {
+        MemorySource source(file);
+        TagFileReader reader(source, {.bufferBytes = buffer, .longestLine = 80});
+        std::vector<std::string> shown;
+        const auto fits = [&](std::string_view line) {
+            shown.emplace_back(line);
+            return line.size() != 70;
+        };
+        ASSERT_TRUE(reader.Start().done());
+        EXPECT_EQ(reader.CountLines(fits), 4u) << "buffer " << buffer;
+        EXPECT_EQ(shown, (std::vector<std::string>{long64, long70})) << "buffer " << buffer;
+        ASSERT_TRUE(reader.Start().done());
+        TagLine line;
+        ASSERT_TRUE(reader.FindLine(3, fits, line));
+        EXPECT_EQ(Text(line), std::string(63, 'd')) << "buffer " << buffer;
+        EXPECT_TRUE(reader.FindLine(1, fits, line)) << "goes on after it";
+        EXPECT_EQ(Text(line), "last");
+    }
 }
 
 TEST(TagFileReader, asksBeforeEachPieceWhetherToKeepReading)
@@ -194,18 +282,19 @@ TEST(TagFileReader, stopsVisitingWhenAskedToAndReadsAgainFromTheStart)
     TagFileReader reader(source, {.bufferBytes = 5});
     ASSERT_TRUE(reader.Start().done());
     Lines seen;
-    reader.ForEachLine([&](const TagLine& line) {
+    const auto upToThree = [&](const TagLine& line) {
         seen.push_back(Text(line));
         return seen.size() < 3;
-    });
+    };
+    reader.ForEachLine(upToThree);
     EXPECT_EQ(seen, (Lines{"one", "two", "three"}));
-    TagLine next;
-    ASSERT_TRUE(reader.ReadLine(next));
-    EXPECT_EQ(Text(next), "four") << "reading goes on after the last line visited";
+    reader.ForEachLine(upToThree);
+    EXPECT_EQ(seen.back(), "four") << "reading goes on after the last line visited";
 
     ASSERT_TRUE(reader.Start().done());
-    ASSERT_TRUE(reader.ReadLine(next));
-    EXPECT_EQ(Text(next), "one") << "from the start again, past the mark";
+    seen.clear();
+    reader.ForEachLine(upToThree);
+    EXPECT_EQ(seen.front(), "one") << "from the start again, past the mark";
     EXPECT_EQ(source.opens, 2);
 }
 

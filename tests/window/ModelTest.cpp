@@ -1,8 +1,11 @@
 // Plays thousands of random sequences of keys, clicks and menu commands on the real window and
 // checks it after every step against a small model of the rules written for this test.
 //
-// GLORVANE_MODEL_SEQUENCES sets how many sequences are played (2000 by default);
-// GLORVANE_MODEL_SEED replays the one sequence of that seed. A failure prints its seed and the
+// The sequences have the seeds 1000, 1001, ...: GLORVANE_MODEL_SEQUENCES sets how many are played
+// (300 by default; ./run-tests plays 2000), GLORVANE_MODEL_FIRST_SEED where they start, and
+// GLORVANE_MODEL_PART=i/n plays only every n-th of them from the i-th (1 to n), so that n tests
+// share the work. GLORVANE_MODEL_SEED replays the one sequence of that seed. A failure prints its
+// seed and the
 // steps that led to it.
 
 #include "Text.h"
@@ -14,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <sstream>
@@ -276,9 +280,15 @@ int FromEnvironment(const char* name, int fallback)
 TEST_F(ModelTest, theWindowFollowsTheRulesThroughRandomPlay)
 {
     const int replay = FromEnvironment("GLORVANE_MODEL_SEED", -1);
-    const int sequences = replay >= 0 ? 1 : FromEnvironment("GLORVANE_MODEL_SEQUENCES", 2000);
-    for (int n = 0; n < sequences; ++n) {
-        const unsigned seed = replay >= 0 ? static_cast<unsigned>(replay) : 1000u + n;
+    const int sequences = replay >= 0 ? 1 : FromEnvironment("GLORVANE_MODEL_SEQUENCES", 300);
+    const int first = replay >= 0 ? replay : FromEnvironment("GLORVANE_MODEL_FIRST_SEED", 1000);
+    int part = 1, parts = 1;
+    if (const char* value = std::getenv("GLORVANE_MODEL_PART"); value && replay < 0) {
+        ASSERT_EQ(std::sscanf(value, "%d/%d", &part, &parts), 2) << "GLORVANE_MODEL_PART=" << value;
+    }
+    ASSERT_TRUE(part >= 1 && part <= parts) << part << "/" << parts;
+    for (int n = part - 1; n < sequences; n += parts) {
+        const auto seed = static_cast<unsigned>(first + n);
         Begin(seed);
         ASSERT_EQ(Difference(), "") << "seed " << seed << ", at the start";
         const int length = 10 + Draw(50);
