@@ -1,30 +1,16 @@
 #pragma once
 
+#include "TempFolder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
-// A scratch folder for generated tag files, removed with the object.
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        std::random_device entropy;
-        path = std::filesystem::temp_directory_path() /
-               ("glorvane-bench-" + std::to_string(entropy()) + std::to_string(entropy()));
-        std::filesystem::create_directories(path);
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    std::filesystem::path path;
+// A scratch folder for generated tag files, removed with the object; the current directory stays.
+struct ScratchFolder : TempFolder {
+    ScratchFolder() : TempFolder(Enter::No) {}
 };
 
 // The sample tags, the material that generated files are made of.

@@ -4,11 +4,11 @@
 
 // A board that shows nothing, so that a benchmark measures the game alone.
 struct NullBoard : Board {
-    void ShowCells(const PuzzleState&) override {}
-    void ShowSlot(const PuzzleState&, int) override {}
+    void ShowCells(const std::vector<TagCell>&) override {}
+    void ShowSlot(int, const std::string&) override {}
     void HideSlot(int) override {}
-    void ShowGuess(const PuzzleState&, int) override {}
-    void ShowEntry(const PuzzleState&, int) override {}
+    void ShowGuess(int, const std::string&) override {}
+    void ShowEntry(int, const std::string&) override {}
     void EnableInput(bool) override {}
     bool KeepReading() override { return true; }
     void ShowWinMessage() override {}

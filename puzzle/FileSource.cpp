@@ -1,7 +1,7 @@
 #include "FileSource.h"
 
 #include "SystemReason.h"
-#include "Text.h"
+#include "TextEncoding.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

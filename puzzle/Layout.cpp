@@ -1,18 +1,8 @@
 #include "Layout.h"
 
-#include "PuzzleState.h"
-#include "Text.h"
+#include "Letters.h"
 
 #include <type_traits>
-
-int ComputeWrapIndex(int width)
-{
-    for (int i = 1; i < kBoardCells; ++i) {
-        if (8 + 16 * i > width - 24)
-            return i;
-    }
-    return kBoardCells;
-}
 
 namespace {
 

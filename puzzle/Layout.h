@@ -4,11 +4,7 @@
 #include <string>
 #include <string_view>
 
-// Where the board breaks its two lines, and how a tag is fitted to the break.
-
-// The first cell of the second line for a client area `width` pixels wide: the first i in 1..79
-// whose left edge 8 + 16 i lies beyond width - 24, or 80 when none does. 727 gives 44.
-int ComputeWrapIndex(int width);
+// How a tag is fitted to the board's line break, before cell wrapIndex (BoardGrid.h).
 
 // True when `tag` (in either case) needs a hyphen or a space at the break before cell `wrapIndex`:
 // a word runs across it (the characters at wrapIndex - 1 and wrapIndex are both letters). Never

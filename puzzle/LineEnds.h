@@ -141,17 +141,18 @@ private:
 inline BlockLineEnds FindLineEnds(const char* bytes, std::size_t size, bool mayHoldCR,
                                   LineEndCarry& carry)
 {
-    const unsigned char* block = reinterpret_cast<const unsigned char*>(bytes);
-    unsigned char padded[kLineEndBlock];
-    std::uint64_t valid = ~std::uint64_t{0};
-    if (size < kLineEndBlock) [[unlikely]] {
-        std::memset(padded, 0, sizeof padded);
-        std::memcpy(padded, bytes, size);
-        block = padded;
-        valid = (std::uint64_t{1} << size) - 1;
+    std::uint64_t lf = 0, cr = 0;
+    if (size == kLineEndBlock) [[likely]] {
+        const auto* block = reinterpret_cast<const unsigned char*>(bytes);
+        lf = BytesEqualTo(block, '\n');
+        cr = mayHoldCR ? BytesEqualTo(block, '\r') : 0;
+    } else {
+        // The last bytes of a buffer, fewer than a block, one at a time.
+        for (std::size_t i = 0; i < size; ++i) {
+            lf |= std::uint64_t{bytes[i] == '\n'} << i;
+            cr |= std::uint64_t{bytes[i] == '\r'} << i;
+        }
     }
-    const std::uint64_t lf = BytesEqualTo(block, '\n') & valid;
-    const std::uint64_t cr = mayHoldCR ? BytesEqualTo(block, '\r') & valid : 0;
     BlockLineEnds found;
     found.breaks = lf | cr;
     const std::uint64_t afterCR = cr << 1 | (carry.afterCR ? 1 : 0);

@@ -1,9 +1,10 @@
 #include "PickTag.h"
 
 #include "Layout.h"
+#include "Letters.h"
 #include "PuzzleState.h"
 #include "TagFileReader.h"
-#include "Text.h"
+#include "TextEncoding.h"
 
 #include <cstdint>
 

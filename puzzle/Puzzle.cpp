@@ -2,8 +2,9 @@
 
 #include "CipherKey.h"
 #include "Layout.h"
+#include "Letters.h"
 #include "PickTag.h"
-#include "Text.h"
+#include "TextEncoding.h"
 
 #include <algorithm>
 
@@ -14,7 +15,7 @@ Puzzle::Puzzle(Board& board, RandomSource& random, ByteSource& tagFile, std::siz
 
 void Puzzle::SetWrapIndex(int wrapIndex)
 {
-    puzzleState.wrapIndex = static_cast<std::int16_t>(wrapIndex);
+    puzzleState.wrapIndex = wrapIndex;
 }
 
 Outcome Puzzle::NewGame()
@@ -30,7 +31,7 @@ Outcome Puzzle::NewGame()
     MakeKey(puzzleState, random);
     AdjustLineBreak(tag, puzzleState.wrapIndex);
     LayOutCells(tag);
-    board.ShowCells(puzzleState);
+    board.ShowCells(puzzleState.cells);
     CollectSlots();
     ResetSlots();
     return {};
@@ -38,7 +39,7 @@ Outcome Puzzle::NewGame()
 
 void Puzzle::LayOutCells(const std::u32string& tag)
 {
-    puzzleState.lastCell = static_cast<std::int16_t>(tag.size() - 1);
+    puzzleState.lastCell = static_cast<int>(tag.size()) - 1;
     puzzleState.cells.clear();
     for (char32_t c : tag) {
         TagCell cell;
@@ -63,17 +64,17 @@ void Puzzle::CollectSlots()
             std::find(letters.begin(), letters.begin() + n, cell.cipher) == letters.begin() + n)
             letters[n++] = cell.cipher;
     }
-    puzzleState.lastSlot = static_cast<std::int16_t>(n - 1);
+    puzzleState.lastSlot = n - 1;
 }
 
 void Puzzle::ResetSlots()
 {
-    board.ShowSlot(puzzleState, 0);
+    board.ShowSlot(0, puzzleState.slotLetters[0]);
     ChangeEntry(0, "");
     puzzleState.entries[0].current = true;
-    for (int k = 1; k < kSlotCount; ++k) {
+    for (int k = 1; k < kBoardSlots; ++k) {
         if (k <= puzzleState.lastSlot) {
-            board.ShowSlot(puzzleState, k);
+            board.ShowSlot(k, puzzleState.slotLetters[k]);
             ChangeEntry(k, "");
         } else {
             board.HideSlot(k);
@@ -84,7 +85,7 @@ void Puzzle::ResetSlots()
 void Puzzle::ChangeEntry(int k, std::string text)
 {
     puzzleState.entries[k].text = std::move(text);
-    board.ShowEntry(puzzleState, k);
+    board.ShowEntry(k, puzzleState.entries[k].text);
     SetSlotGuess(k);
 }
 
@@ -95,7 +96,7 @@ void Puzzle::SetSlotGuess(int k)
         TagCell& cell = puzzleState.cells[i];
         if (cell.cipher == letter) {
             cell.guess = puzzleState.entries[k].text;
-            board.ShowGuess(puzzleState, i);
+            board.ShowGuess(i, cell.guess);
         }
     }
     if (IsSolved() && !puzzleState.hasWon) {

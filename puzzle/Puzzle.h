@@ -34,7 +34,7 @@ public:
     // as they were.
     Outcome NewGame();
 
-    // An entry change: sets slot k's text, 0 <= k < kSlotCount, shows it, then runs
+    // An entry change: sets slot k's text, 0 <= k < kBoardSlots, shows it, then runs
     // SetSlotGuess(k). Setting the text that the entry already holds is a change too.
     void ChangeEntry(int k, std::string text);
 

@@ -1,6 +1,6 @@
 #include "TagFileReader.h"
 
-#include "Text.h"
+#include "TextEncoding.h"
 
 #include <algorithm>
 
@@ -60,14 +60,26 @@ Outcome TagFileReader::Start()
         return state;
     }
     if (source.Size() > limits.mostBytes) {
-        Stop(Outcome::Failure("it is larger than " + InWords(limits.mostBytes) +
-                              ", the most that a tag file may be"));
+        Stop(TooLarge());
         return state;
     }
     if (!buffer)
         buffer.reset(new (kBufferAlignment) char[limits.bufferBytes]);
     reading = true;
     return state;
+}
+
+Outcome TagFileReader::TooLarge() const
+{
+    return Outcome::Failure("it is larger than " + InWords(limits.mostBytes) +
+                            ", the most that a tag file may be");
+}
+
+bool TagFileReader::Ended()
+{
+    reading = false;
+    source.Close();
+    return false;
 }
 
 void TagFileReader::Stop(Outcome why)
@@ -91,8 +103,7 @@ bool TagFileReader::ReadRaw(char* into, std::size_t size, std::size_t& count)
     taken += count;
     if (taken > limits.mostBytes) {
         // A source whose size the system does not know, or one that grew while it was read.
-        Stop(Outcome::Failure("it is larger than " + InWords(limits.mostBytes) +
-                              ", the most that a tag file may be"));
+        Stop(TooLarge());
         return false;
     }
     return true;
@@ -111,12 +122,7 @@ bool TagFileReader::Refill()
         return RefillFromUtf16();
     if (!ReadRaw(buffer.get(), limits.bufferBytes, end))
         return false;
-    if (end == 0) {
-        reading = false;
-        source.Close();
-        return false;
-    }
-    return true;
+    return end > 0 || Ended();
 }
 
 bool TagFileReader::SniffByteOrderMark()
@@ -142,12 +148,7 @@ bool TagFileReader::SniffByteOrderMark()
         end = 0;
         return RefillFromUtf16();
     }
-    if (end == 0) {
-        reading = false;
-        source.Close();
-        return false;
-    }
-    return true;
+    return end > 0 || Ended();
 }
 
 bool TagFileReader::RefillFromUtf16()
@@ -191,11 +192,8 @@ bool TagFileReader::RefillFromUtf16()
         std::memmove(raw.get(), raw.get() + used, rawSize);
         if (end > 0)
             return true;
-        if (rawEnded) {
-            reading = false;
-            source.Close();
-            return false;
-        }
+        if (rawEnded)
+            return Ended();
         // More bytes: as many as can become UTF-8 in the buffer at three bytes for two.
         const std::size_t wanted = std::max<std::size_t>(room / 2, 2);
         std::size_t count = 0;

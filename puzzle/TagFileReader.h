@@ -105,7 +105,10 @@ private:
     bool ReadRaw(char* into, std::size_t size, std::size_t& count);
     bool SniffByteOrderMark();
     bool RefillFromUtf16();
+    // The reading stops for `why`; at the end of the source, Ended, which returns false.
     void Stop(Outcome why);
+    bool Ended();
+    Outcome TooLarge() const;
 
     // The buffer starts on a page: the kernel copies a file into it about twice as fast as into
     // one that starts just anywhere.

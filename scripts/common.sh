@@ -44,21 +44,26 @@ ensure_packages() {
         { echo "apt-get install failed; run as root: $line" >&2; exit 1; }
 }
 
-# Configures and builds into folder `$1` with the given extra CMake options, printing nothing
-# unless something fails; with BUILD_TARGET set, builds only that target. Any failure, a log that
-# cannot be written included, ends the calling script with status 1, so that nothing goes on to
-# use an older build.
-build_game() {
-    local dir=$1
-    shift
+# Configures and builds the tree of CMake preset `$1` (CMakePresets.json: default in build/,
+# sanitize in build-asan/, fuzz in build-fuzz/), printing nothing unless something fails; with
+# BUILD_TARGET set, builds only that target. Any failure, a log that cannot be written included,
+# ends the calling script with status 1, so that nothing goes on to use an older build.
+build_preset() {
+    local preset=$1 dir
+    case $preset in
+    default) dir=build ;;
+    sanitize) dir=build-asan ;;
+    fuzz) dir=build-fuzz ;;
+    *) echo "no preset $preset" >&2; exit 2 ;;
+    esac
     local log="$dir/build.log"
     if ! mkdir -p "$dir" 2>/dev/null || ! : 2>/dev/null >"$log"; then
         echo "Cannot write $log: is $dir another user's? Remove it, or build as that user." >&2
         exit 1
     fi
     local status=0
-    { cmake -S . -B "$dir" "$@" &&
-        cmake --build "$dir" -j "$(nproc)" ${BUILD_TARGET:+--target "$BUILD_TARGET"}; } \
+    { cmake --preset "$preset" &&
+        cmake --build --preset "$preset" -j "$(nproc)" ${BUILD_TARGET:+--target "$BUILD_TARGET"}; } \
         >"$log" 2>&1 || status=$?
     if [ "$status" -ne 0 ]; then
         tail -n 60 "$log" >&2

@@ -1,8 +1,8 @@
 #include "FrmMain.h"
 
+#include "BoardGrid.h"
 #include "FileSource.h"
 #include "HorizontalLine.h"
-#include "Layout.h"
 #include "PickTag.h"
 #include "SlotBox.h"
 
@@ -26,9 +26,9 @@ QFont BoardFont()
     return font;
 }
 
-QString Text(const std::string& utf8)
+QRect RectOf(const BoardRect& place)
 {
-    return QString::fromStdString(utf8);
+    return {place.left, place.top, place.width, place.height};
 }
 
 QString ElementName(const char* array, int index)
@@ -95,7 +95,7 @@ FrmMain::FrmMain(std::unique_ptr<RandomSource> randomSource,
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     createMenus();
-    createDesignTimeControls();
+    createFirstElements();
     LayOutBoard();
     describeBoard();
     const bool first = startGame();
@@ -140,23 +140,24 @@ void FrmMain::createMenus()
     connect(mnuSolvePuzzle, &QAction::triggered, this, unlessReading(&FrmMain::solvePuzzle));
 }
 
-void FrmMain::createDesignTimeControls()
+void FrmMain::createFirstElements()
 {
     QWidget* client = centralWidget();
     const QFont font = BoardFont();
-    lblSolve[0] = MakeLabel(client, ElementName("lblSolve", 0), font, QRect(16, 32, 17, 25),
+    const auto first = [&](BoardRow row) { return RectOf(PlaceOnBoard(row, 0, kClientWidth, 0)); };
+    lblSolve[0] = MakeLabel(client, ElementName("lblSolve", 0), font, first(BoardRow::SlotLetter),
                             Qt::AlignLeft | Qt::AlignTop);
     txtSolve[0] = new SlotBox(0, client);
     txtSolve[0]->setFont(font);
-    txtSolve[0]->setGeometry(8, 56, 25, 29);
+    txtSolve[0]->setGeometry(first(BoardRow::SlotBox));
 
     Line1 = new HorizontalLine(client);
     Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setGeometry(0, 120, 728, 1);
+    Line1->setGeometry(RectOf(kLineRect));
 
-    lblGuess[0] = MakeLabel(client, ElementName("lblGuess", 0), font, QRect(8, 152, 17, 25),
+    lblGuess[0] = MakeLabel(client, ElementName("lblGuess", 0), font, first(BoardRow::Guess),
                             Qt::AlignHCenter | Qt::AlignTop);
-    lblTag[0] = MakeLabel(client, ElementName("lblTag", 0), font, QRect(8, 176, 17, 25),
+    lblTag[0] = MakeLabel(client, ElementName("lblTag", 0), font, first(BoardRow::Cipher),
                           Qt::AlignHCenter | Qt::AlignTop);
     connectBox(txtSolve[0]);
 }
@@ -175,31 +176,24 @@ void FrmMain::LayOutBoard()
     const int width = centralWidget()->width();
     const int wrapIndex = ComputeWrapIndex(width);
     puzzle.SetWrapIndex(wrapIndex);
-    const int lineShift = wrapIndex == kBoardCells ? 0 : 16 * wrapIndex;
-
-    // Places a new copy at (left, top), or on the second line when it would reach the right
-    // margin; copies start disabled and hidden.
-    const auto place = [&](QWidget* copy, int left, int top) {
-        if (left > width - 24) {
-            left -= lineShift;
-            top += 56;
-        }
-        copy->move(left, top);
+    // Copies start disabled and hidden, each where the board's grid puts it.
+    const auto place = [&](QWidget* copy, BoardRow row, int i) {
+        copy->setGeometry(RectOf(PlaceOnBoard(row, i, width, wrapIndex)));
         copy->setEnabled(false);
         copy->hide();
     };
     for (int i = 1; i < kBoardCells; ++i) {
         lblTag[i] = CopyOf(lblTag[0], ElementName("lblTag", i));
-        place(lblTag[i], 8 + 16 * i, lblTag[0]->y());
+        place(lblTag[i], BoardRow::Cipher, i);
         lblGuess[i] = CopyOf(lblGuess[0], ElementName("lblGuess", i));
-        place(lblGuess[i], 8 + 16 * i, lblGuess[0]->y());
+        place(lblGuess[i], BoardRow::Guess, i);
     }
-    for (int i = 1; i < kSlotCount; ++i) {
-        lblSolve[i] = CopyOf(lblSolve[0], ElementName("lblSolve", i));
-        place(lblSolve[i], 16 + 24 * i, lblSolve[0]->y());
-        txtSolve[i] = CopyOf(txtSolve[0], i);
-        place(txtSolve[i], 8 + 24 * i, txtSolve[0]->y());
-        connectBox(txtSolve[i]);
+    for (int k = 1; k < kBoardSlots; ++k) {
+        lblSolve[k] = CopyOf(lblSolve[0], ElementName("lblSolve", k));
+        place(lblSolve[k], BoardRow::SlotLetter, k);
+        txtSolve[k] = CopyOf(txtSolve[0], k);
+        place(txtSolve[k], BoardRow::SlotBox, k);
+        connectBox(txtSolve[k]);
     }
 }
 
@@ -210,7 +204,7 @@ void FrmMain::describeBoard()
         lblGuess[i]->setAccessibleDescription(QStringLiteral("guess, cell %1").arg(i + 1));
         lblTag[i]->setAccessibleDescription(QStringLiteral("cipher, cell %1").arg(i + 1));
     }
-    for (int k = 0; k < kSlotCount; ++k) {
+    for (int k = 0; k < kBoardSlots; ++k) {
         lblSolve[k]->setAccessibleDescription(QStringLiteral("slot %1").arg(k + 1));
         txtSolve[k]->setAccessibleDescription(QStringLiteral("slot %1").arg(k + 1));
     }
@@ -235,7 +229,6 @@ bool FrmMain::startGame()
 
 void FrmMain::exitGame()
 {
-    // No file is open outside the reading of the tag file, so there is none to close here.
     close();
 }
 
@@ -254,27 +247,29 @@ void FrmMain::solvePuzzle()
     puzzle.SolveAllSlots();
 }
 
-void FrmMain::ShowCells(const PuzzleState& state)
+void FrmMain::ShowCells(const std::vector<TagCell>& cells)
 {
-    lblTag[0]->setText(Text(state.cells[0].cipher));
-    lblGuess[0]->setText(Text(state.cells[0].guess));
-    for (int i = 1; i < kBoardCells; ++i) {
-        const bool used = i <= state.lastCell;
+    // Cell 0 is shown even in a game without cells; every other cell only when the tag has it.
+    for (int i = 0; i < kBoardCells; ++i) {
+        const bool used = i < static_cast<int>(cells.size());
+        if (used) {
+            lblTag[i]->setText(QString::fromStdString(cells[i].cipher));
+            lblGuess[i]->setText(QString::fromStdString(cells[i].guess));
+        }
+        if (i == 0)
+            continue;
         for (QLabel* label : {lblTag[i], lblGuess[i]}) {
-            if (used)
-                label->setText(
-                    Text(label == lblTag[i] ? state.cells[i].cipher : state.cells[i].guess));
             label->setEnabled(used);
             label->setVisible(used);
         }
     }
 }
 
-void FrmMain::ShowSlot(const PuzzleState& state, int k)
+void FrmMain::ShowSlot(int k, const std::string& letter)
 {
-    lblSolve[k]->setText(Text(state.slotLetters[k]));
-    txtSolve[k]->setAccessibleName(
-        QStringLiteral("Cipher letter %1").arg(Text(state.slotLetters[k])).trimmed());
+    const QString shown = QString::fromStdString(letter);
+    lblSolve[k]->setText(shown);
+    txtSolve[k]->setAccessibleName(QStringLiteral("Cipher letter %1").arg(shown).trimmed());
     if (k == 0)
         return;
     lblSolve[k]->setEnabled(true);
@@ -295,14 +290,14 @@ void FrmMain::HideSlot(int k)
     txtSolve[k]->hide();
 }
 
-void FrmMain::ShowGuess(const PuzzleState& state, int i)
+void FrmMain::ShowGuess(int i, const std::string& guess)
 {
-    lblGuess[i]->setText(Text(state.cells[i].guess));
+    lblGuess[i]->setText(QString::fromStdString(guess));
 }
 
-void FrmMain::ShowEntry(const PuzzleState& state, int k)
+void FrmMain::ShowEntry(int k, const std::string& text)
 {
-    txtSolve[k]->showEntry(Text(state.entries[k].text));
+    txtSolve[k]->showEntry(QString::fromStdString(text));
 }
 
 void FrmMain::EnableInput(bool enabled)
@@ -358,7 +353,8 @@ void FrmMain::showTagFileFailure(const std::string& failure)
 {
     // Said in the terminal too, where the game may have been started and a box can be missed.
     std::fprintf(stderr, "glorvane: %s\n", failure.c_str());
-    messageBoxes.Show(QMessageBox::Critical, QStringLiteral("Glorvane"), Text(failure));
+    messageBoxes.Show(QMessageBox::Critical, QStringLiteral("Glorvane"),
+                      QString::fromStdString(failure));
 }
 
 void FrmMain::boxFocusReceived(int slot, Qt::FocusReason reason)

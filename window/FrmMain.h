@@ -31,7 +31,7 @@ class SlotBox;
 // up, no message box is shown after it, and the window closes as soon as the reading has
 // stopped. A request that comes before the first game has started keeps the window from opening:
 // hasGame() is false then too.
-class FrmMain : public QMainWindow, public Board {
+class FrmMain : public QMainWindow, private Board {
     Q_OBJECT
 public:
     // The width and height of the client area, below the menu bar.
@@ -57,23 +57,24 @@ public:
     void solveLetter();
     void solvePuzzle();
 
-    // Board
-    void ShowCells(const PuzzleState& state) override;
-    void ShowSlot(const PuzzleState& state, int k) override;
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Board: what the puzzle shows through the window.
+    void ShowCells(const std::vector<TagCell>& cells) override;
+    void ShowSlot(int k, const std::string& letter) override;
     void HideSlot(int k) override;
-    void ShowGuess(const PuzzleState& state, int i) override;
-    void ShowEntry(const PuzzleState& state, int k) override;
+    void ShowGuess(int i, const std::string& guess) override;
+    void ShowEntry(int k, const std::string& text) override;
     void EnableInput(bool enabled) override;
     bool KeepReading() override;
     void ShowWinMessage() override;
     void MoveFocus(int m) override;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     void createMenus();
-    void createDesignTimeControls();
+    // The first element of each of the board's arrays, and the line, which the others copy.
+    void createFirstElements();
     void LayOutBoard();
     void describeBoard();
     void connectBox(SlotBox* box);
@@ -93,10 +94,10 @@ private:
     QElapsedTimer sinceEvents;   // while reading, since the pending events were dealt with
     int lastFocusedBox = -1;     // the box that last received the focus, for any reason
 
-    std::array<QLabel*, kBoardCells> lblTag{};   // cipher row
-    std::array<QLabel*, kBoardCells> lblGuess{}; // guess row
-    std::array<QLabel*, kSlotCount> lblSolve{};  // slot letters
-    std::array<SlotBox*, kSlotCount> txtSolve{}; // slot boxes
+    std::array<QLabel*, kBoardCells> lblTag{};    // cipher row
+    std::array<QLabel*, kBoardCells> lblGuess{};  // guess row
+    std::array<QLabel*, kBoardSlots> lblSolve{};  // slot letters
+    std::array<SlotBox*, kBoardSlots> txtSolve{}; // slot boxes
     HorizontalLine* Line1 = nullptr;
 
     QMenu* mnuFile = nullptr;

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-SlotBox::SlotBox(int slot, QWidget* parent) : QLineEdit(parent), index(slot)
+SlotBox::SlotBox(int slot, QWidget* parent) : QLineEdit(parent), slotIndex(slot)
 {
     setObjectName(QStringLiteral("txtSolve(%1)").arg(slot));
     setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -44,20 +44,20 @@ bool SlotBox::event(QEvent* event)
 void SlotBox::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    Q_EMIT focusReceived(index, event->reason());
+    Q_EMIT focusReceived(slotIndex, event->reason());
 }
 
 void SlotBox::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Right:
-        Q_EMIT keyDown(index, SlotKey::Right);
+        Q_EMIT keyDown(slotIndex, SlotKey::Right);
         break;
     case Qt::Key_Left:
-        Q_EMIT keyDown(index, SlotKey::Left);
+        Q_EMIT keyDown(slotIndex, SlotKey::Left);
         break;
     case Qt::Key_Delete:
-        Q_EMIT keyDown(index, SlotKey::Delete);
+        Q_EMIT keyDown(slotIndex, SlotKey::Delete);
         break;
     default:
         break;
@@ -68,11 +68,11 @@ void SlotBox::keyPressEvent(QKeyEvent* event)
         const QList<uint> typed = event->text().toUcs4();
         if (!typed.isEmpty()) {
             for (uint c : typed)
-                Q_EMIT characterTyped(index, c);
+                Q_EMIT characterTyped(slotIndex, c);
         } else if (event->key() == Qt::Key_Backspace) {
-            Q_EMIT characterTyped(index, 8);
+            Q_EMIT characterTyped(slotIndex, 8);
         } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            Q_EMIT characterTyped(index, 13);
+            Q_EMIT characterTyped(slotIndex, 13);
         }
     }
     // The box's own editing never applies.
@@ -82,7 +82,7 @@ void SlotBox::keyPressEvent(QKeyEvent* event)
 void SlotBox::inputMethodEvent(QInputMethodEvent* event)
 {
     for (uint c : event->commitString().toUcs4())
-        Q_EMIT characterTyped(index, c);
+        Q_EMIT characterTyped(slotIndex, c);
     event->accept();
 }
 

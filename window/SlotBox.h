@@ -13,7 +13,7 @@ class SlotBox : public QLineEdit {
 public:
     SlotBox(int slot, QWidget* parent);
 
-    int slot() const { return index; }
+    int slot() const { return slotIndex; }
 
     // Shows the entry of the box's slot, and keeps showing it until the next call.
     void showEntry(const QString& text);
@@ -38,6 +38,6 @@ protected:
 private:
     void restoreEntry();
 
-    int index;
-    QString entryText;
+    int slotIndex;
+    QString entryText; // what the game last put there
 };

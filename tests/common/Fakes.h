@@ -21,22 +21,22 @@ public:
     int keepReadingCalls = 0;
     int stopAt = -1; // never
 
-    void ShowCells(const PuzzleState& state) override
+    void ShowCells(const std::vector<TagCell>& cells) override
     {
-        calls.push_back("ShowCells " + std::to_string(state.lastCell + 1));
+        calls.push_back("ShowCells " + std::to_string(cells.size()));
     }
-    void ShowSlot(const PuzzleState& state, int k) override
+    void ShowSlot(int k, const std::string& letter) override
     {
-        calls.push_back("ShowSlot " + std::to_string(k) + " " + state.slotLetters[k]);
+        calls.push_back("ShowSlot " + std::to_string(k) + " " + letter);
     }
     void HideSlot(int k) override { calls.push_back("HideSlot " + std::to_string(k)); }
-    void ShowGuess(const PuzzleState& state, int i) override
+    void ShowGuess(int i, const std::string& guess) override
     {
-        calls.push_back("ShowGuess " + std::to_string(i) + " '" + state.cells[i].guess + "'");
+        calls.push_back("ShowGuess " + std::to_string(i) + " '" + guess + "'");
     }
-    void ShowEntry(const PuzzleState& state, int k) override
+    void ShowEntry(int k, const std::string& text) override
     {
-        calls.push_back("ShowEntry " + std::to_string(k) + " '" + state.entries[k].text + "'");
+        calls.push_back("ShowEntry " + std::to_string(k) + " '" + text + "'");
     }
     void EnableInput(bool enabled) override
     {

@@ -1,27 +1,35 @@
 #pragma once
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
-#include <random>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
-// A fresh folder that is the current directory while the object lives; removed afterwards.
+// A folder of its own, made fresh with mkdtemp (never one that was there), removed with the
+// object. With `enter`, it is the current directory while the object lives.
 class TempFolder {
 public:
-    TempFolder()
+    enum class Enter { Yes, No };
+
+    explicit TempFolder(Enter enter = Enter::Yes)
     {
-        std::random_device entropy;
-        path = std::filesystem::temp_directory_path() /
-               ("glorvane-test-" + std::to_string(entropy()) + std::to_string(entropy()));
-        std::filesystem::create_directory(path);
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(path);
+        std::string name = (std::filesystem::temp_directory_path() / "glorvane-XXXXXX").string();
+        if (!mkdtemp(name.data()))
+            throw std::runtime_error("cannot make a temporary folder in " + name);
+        path = name;
+        if (enter == Enter::Yes) {
+            previous = std::filesystem::current_path();
+            std::filesystem::current_path(path);
+        }
     }
     ~TempFolder()
     {
-        std::filesystem::current_path(previous);
         std::error_code ignored;
+        if (!previous.empty())
+            std::filesystem::current_path(previous, ignored);
         std::filesystem::permissions(path, std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add, ignored);
         std::filesystem::remove_all(path, ignored);

@@ -7,11 +7,14 @@
 // broken invariant aborts with a message.
 
 #include "Layout.h"
+#include "Letters.h"
 #include "MemorySource.h"
 #include "PickTag.h"
 #include "Puzzle.h"
+#include "RulesModel.h"
+#include "SplitLines.h"
 #include "TagFileReader.h"
-#include "Text.h"
+#include "TextEncoding.h"
 
 #include <algorithm>
 #include <array>
@@ -100,23 +103,11 @@ std::vector<std::string> LinesByTheRule(std::string_view file)
         text = file.substr(3);
     else if (file.substr(0, 2) == "\xFF\xFE" || file.substr(0, 2) == "\xFE\xFF")
         text = FromUtf16(file.substr(2), file[0] == '\xFE');
-    std::vector<std::string> lines;
-    std::string line;
-    const auto add = [&] {
-        lines.push_back(line.size() > kMaxTagBytes ? kLong : line);
-        line.clear();
-    };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n' && text[i] != '\r') {
-            line += text[i];
-            continue;
-        }
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        add();
+    std::vector<std::string> lines = SplitLines(text);
+    for (std::string& line : lines) {
+        if (line.size() > kMaxTagBytes)
+            line = kLong;
     }
-    if (!line.empty())
-        add();
     return lines;
 }
 
@@ -184,78 +175,6 @@ std::vector<std::string> CheckReader(const Input& input)
     return playable;
 }
 
-// The rules, kept apart from the game's own state: the entries and marks, the focus, the wins.
-struct Model {
-    std::vector<std::string> plain, cipher; // the cells, as the game laid them out
-    std::vector<int> slotOfCell;            // the slot of each cell's cipher letter, or -1
-    std::array<char, 26> decodeKey{};
-    std::array<std::string, kSlotCount> slotLetters;
-    int lastSlot = -1;
-    std::array<std::string, kSlotCount> entries{"T"};
-    std::array<bool, kSlotCount> current{};
-    bool hasWon = false;
-    int wins = 0;
-    int focus = 0;
-
-    int Shown() const { return std::max(lastSlot, 0) + 1; }
-    const std::string& Guess(std::size_t i) const
-    {
-        return slotOfCell[i] < 0 ? plain[i] : entries[slotOfCell[i]];
-    }
-    void Change(int k, std::string text)
-    {
-        entries[k] = std::move(text);
-        for (std::size_t i = 0; i < plain.size(); ++i) {
-            if (Guess(i) != plain[i])
-                return;
-        }
-        if (!hasWon) {
-            hasWon = true;
-            ++wins;
-        }
-    }
-    void Gain(int k)
-    {
-        focus = k;
-        for (int i = 0; i <= lastSlot; ++i)
-            current[i] = i == k;
-    }
-    std::string Right(int k) const { return std::string(1, decodeKey[slotLetters[k][0] - 'A']); }
-    // A new game on the tag and key that the game chose; the rest follows from the rules.
-    void NewGame(const PuzzleState& game)
-    {
-        plain.clear();
-        cipher.clear();
-        for (const TagCell& cell : game.cells) {
-            plain.push_back(cell.plain);
-            cipher.push_back(cell.cipher);
-        }
-        decodeKey = game.decodeKey;
-        int n = 0;
-        for (std::size_t i = 0; i < plain.size(); ++i) {
-            const bool letter = plain[i].size() == 1 && plain[i][0] >= 'A' && plain[i][0] <= 'Z';
-            if (letter && std::find(slotLetters.begin(), slotLetters.begin() + n, cipher[i]) ==
-                              slotLetters.begin() + n)
-                slotLetters[n++] = cipher[i];
-        }
-        lastSlot = n - 1;
-        slotOfCell.assign(plain.size(), -1);
-        for (std::size_t i = 0; i < plain.size(); ++i) {
-            for (int k = 0; k <= lastSlot; ++k) {
-                if (slotLetters[k] == cipher[i])
-                    slotOfCell[i] = k;
-            }
-        }
-        hasWon = false;
-        Change(0, "");
-        current[0] = true;
-        for (int k = 1; k <= lastSlot; ++k)
-            Change(k, "");
-        if (focus > lastSlot && focus > 0)
-            Gain(0);
-    }
-};
-
 // A board that checks what it is asked to show and plays the window's part in focus moves.
 struct CheckingBoard : Board {
     Puzzle* puzzle = nullptr;
@@ -263,25 +182,28 @@ struct CheckingBoard : Board {
     int wins = 0;
     bool inputEnabled = true;
 
-    void ShowCells(const PuzzleState& state) override
+    void ShowCells(const std::vector<TagCell>& cells) override
     {
-        Require(state.lastCell >= 0 && state.lastCell < kBoardCells, "cells fit the board");
+        Require(!cells.empty() && cells.size() <= kBoardCells, "cells fit the board");
         Require(inputEnabled, "input is back before the board shows a game");
     }
-    void ShowSlot(const PuzzleState&, int k) override { Require(k >= 0 && k < kSlotCount, "slot"); }
+    void ShowSlot(int k, const std::string&) override
+    {
+        Require(k >= 0 && k < kBoardSlots, "slot");
+    }
     void HideSlot(int k) override
     {
-        Require(k >= 1 && k < kSlotCount, "slot 0 is never hidden");
+        Require(k >= 1 && k < kBoardSlots, "slot 0 is never hidden");
         if (focusedBox == k)
             MoveFocus(0);
     }
-    void ShowGuess(const PuzzleState& state, int i) override
+    void ShowGuess(int i, const std::string&) override
     {
-        Require(i >= 0 && i <= state.lastCell, "a guess of a cell of the tag");
+        Require(i >= 0 && i <= puzzle->state().lastCell, "a guess of a cell of the tag");
     }
-    void ShowEntry(const PuzzleState&, int k) override
+    void ShowEntry(int k, const std::string&) override
     {
-        Require(k >= 0 && k < kSlotCount, "entry");
+        Require(k >= 0 && k < kBoardSlots, "entry");
     }
     void EnableInput(bool enabled) override
     {
@@ -362,7 +284,7 @@ std::string LaidOut(const std::string& line, int wrapIndex)
 }
 
 // The whole game against the model.
-void CheckAgainstModel(const PuzzleState& s, const Model& model, const CheckingBoard& board)
+void CheckAgainstModel(const PuzzleState& s, const RulesModel& model, const CheckingBoard& board)
 {
     Require(s.lastSlot == model.lastSlot, "the slots are the model's");
     for (int k = 0; k <= s.lastSlot; ++k) {
@@ -376,12 +298,13 @@ void CheckAgainstModel(const PuzzleState& s, const Model& model, const CheckingB
     Require(board.focusedBox == model.focus, "the focus as the model has it");
 }
 
-// Plays the commands that the bytes spell, two bytes a command and at most 40 of them, on the
-// game and on the model.
-void Play(Puzzle& puzzle, CheckingBoard& board, Model& model, std::string_view bytes)
+// Plays the commands that the bytes spell, two bytes a command and at most 40 of them, one new
+// game among them at most, on the game and on the model.
+void Play(Puzzle& puzzle, CheckingBoard& board, RulesModel& model, std::string_view bytes)
 {
     const std::size_t steps = std::min<std::size_t>(bytes.size() / 2, 40);
     const PuzzleState& s = puzzle.state();
+    bool restarted = false; // a sequence starts one new game at most
     for (std::size_t step = 0; step < steps; ++step) {
         const auto command = static_cast<std::uint8_t>(bytes[2 * step]);
         const auto arg = static_cast<std::uint8_t>(bytes[2 * step + 1]);
@@ -424,30 +347,22 @@ void Play(Puzzle& puzzle, CheckingBoard& board, Model& model, std::string_view b
             model.Gain(board.focusedBox);
             break;
         case 4:
+            puzzle.CheckCurrentSlot();
+            model.CheckLetter();
+            break;
         case 5:
-            (command % 9 == 4 ? puzzle.CheckCurrentSlot() : puzzle.SolveCurrentSlot());
-            for (int slot = 0; slot <= model.lastSlot; ++slot) {
-                if (!model.current[slot])
-                    continue;
-                if (command % 9 == 5) {
-                    model.Change(slot, model.Right(slot));
-                    break;
-                }
-                if (model.entries[slot] != model.Right(slot)) {
-                    model.Change(slot, "");
-                    break;
-                }
-            }
+            puzzle.SolveCurrentSlot();
+            model.SolveLetter();
             break;
         case 6:
             puzzle.SolveAllSlots();
-            for (int slot = 0; slot <= model.lastSlot; ++slot)
-                model.Change(slot, model.Right(slot));
+            model.SolvePuzzle();
             Require(Row(s, &TagCell::guess) == Row(s, &TagCell::plain),
                     "Solve Puzzle completes the guess row");
             break;
         case 7:
-            if (arg % 32 == 0) {
+            if (arg % 8 == 0 && !restarted) {
+                restarted = true;
                 Require(puzzle.NewGame().done(), "a file that was read once is read again");
                 model.NewGame(s);
                 changed = 0;
@@ -497,7 +412,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(Row(puzzle.state(), &TagCell::plain) == LaidOut(chosen, input.wrapIndex),
             "the game takes the line that the draw names");
 
-    Model model;
+    RulesModel model;
     model.NewGame(puzzle.state());
     Require(board.wins == model.wins, "only a tag without letters is won at once");
     Play(puzzle, board, model, input.file);

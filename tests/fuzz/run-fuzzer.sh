@@ -11,5 +11,5 @@ cp -r "$seeds" "$work/corpus"
 "$fuzzer" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$PWD/" "$work/corpus" 2>"$work/log" ||
     { tail -n 80 "$work/log"; exit 1; }
-grep -E '^(#[0-9]+.*DONE|Done [0-9]+ runs|stat::number_of_executed_units|stat::peak_rss_mb)' \
+grep -E '^(#[0-9]+.*DONE|Done [0-9]+ runs|stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb))' \
     "$work/log" || tail -n 5 "$work/log"

@@ -3,14 +3,8 @@
 # Debian's policy: lintian finds no error and no warning, and hardening-check finds every
 # hardening of the program that Debian 12 can give it.
 set -euo pipefail
-build=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
-    { cat "$work/cpack.log"; fail "cpack could not make the package"; }
-deb=$(ls "$work"/out/*.deb)
+. "$(dirname "$0")/make-package.sh"
+make_package "$1"
 
 lintian --allow-root --fail-on error,warning --info "$deb" ||
     fail "lintian finds fault with $(basename "$deb")"

@@ -7,13 +7,8 @@
 set -euo pipefail
 build=$1 source=$2
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
-    { cat "$work/cpack.log"; fail "cpack could not make the package"; }
-deb=$(ls "$work"/out/*.deb)
+. "$here/make-package.sh"
+make_package "$build"
 echo "made $(basename "$deb")"
 
 depends=$(dpkg-deb -f "$deb" Depends)

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string Text(const std::array<char, 26>& key)
+std::string Text(const std::array<char, kLetters>& key)
 {
     return std::string(key.begin(), key.end());
 }
@@ -24,7 +24,7 @@ TEST(MakeKey, givesADerangementAndItsInverseAfterEveryReseed)
         std::string sorted = Text(state.encodeKey);
         std::sort(sorted.begin(), sorted.end());
         ASSERT_EQ(sorted, "ABCDEFGHIJKLMNOPQRSTUVWXYZ") << "game " << game;
-        for (int p = 0; p < 26; ++p) {
+        for (int p = 0; p < kLetters; ++p) {
             ASSERT_NE(state.encodeKey[p], 'A' + p) << "game " << game;
             ASSERT_EQ(state.decodeKey[state.encodeKey[p] - 'A'], 'A' + p) << "game " << game;
         }

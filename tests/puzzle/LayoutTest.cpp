@@ -4,18 +4,6 @@
 
 namespace {
 
-TEST(ComputeWrapIndex, putsTheFirstCellBeyondTheRightMarginOnTheSecondLine)
-{
-    const struct {
-        int width, wrapIndex;
-    } cases[] = {
-        {727, 44}, {720, 44}, {735, 44},  {719, 43},  {736, 45},  {48, 2},
-        {47, 1},   {0, 1},    {1295, 79}, {1296, 80}, {4000, 80},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ComputeWrapIndex(c.width), c.wrapIndex) << "width " << c.width;
-}
-
 // Tags written in lower case and letters x, so that the expected text shows what moved.
 struct BreakCase {
     const char* name;

@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -64,7 +60,7 @@ TEST_F(NewGameTest, showsEachUsedSlotBeforeClearingItsEntryAndHidesTheRest)
         "ShowSlot 1 A",    "ShowEntry 1 ''", "ShowGuess 1 ''", "ShowGuess 2 ''",
         "ShowGuess 8 ''",  "ShowSlot 2 B",   "ShowEntry 2 ''", "ShowGuess 6 ''",
     };
-    for (int k = 3; k < kSlotCount; ++k)
+    for (int k = 3; k < kBoardSlots; ++k)
         expected.push_back("HideSlot " + std::to_string(k));
     EXPECT_EQ(board.calls, expected);
     for (int k = 0; k <= 2; ++k)
@@ -99,7 +95,6 @@ TEST_F(NewGameTest, givesATagWithoutLettersNoSlotButKeepsSlotZerosLetter)
     EXPECT_EQ(Row(&TagCell::guess), "12 + 3 = 15");
     EXPECT_EQ(board.calls[3], "ShowSlot 0 A");
     EXPECT_EQ(board.calls[4], "ShowEntry 0 ''");
-    EXPECT_EQ(board.calls[5], "ShowWinMessage") << "a tag without letters is solved at once";
     EXPECT_EQ(board.calls.back(), "HideSlot 25");
     EXPECT_TRUE(state().entries[0].current);
 }
@@ -115,48 +110,21 @@ TEST_F(NewGameTest, givesAFreshTagAndKeyInEachGame)
     EXPECT_EQ(other.state().lastCell, 2) << "line 1, \"one\"";
 }
 
-// Every way the tag file can fail leaves the game exactly as it was, and says why.
-struct BadFile {
-    const char* name;
-    void (*make)(const TempFolder&);
-    std::string reason;
-};
-
+// A tag file that cannot be opened, one without a line to play, and one too large to read: the
+// game stays exactly as it was, and the board is asked for nothing but to stop and resume input.
+// What the game says of each is PickTag's.
 TEST_F(NewGameTest, leavesTheGameAsItWasWhenTheTagFileFails)
 {
-    const BadFile cases[] = {
-        {"missing", [](const TempFolder& f) { std::filesystem::remove(f.path / "tags.txt"); },
-         ": No such file or directory."},
-        {"a folder",
-         [](const TempFolder& f) {
-             std::filesystem::remove(f.path / "tags.txt");
-             std::filesystem::create_directory(f.path / "tags.txt");
-         },
-         ": Is a directory."},
-        {"a pipe",
-         [](const TempFolder& f) {
-             std::filesystem::remove(f.path / "tags.txt");
-             mkfifo((f.path / "tags.txt").c_str(), 0600);
-         },
-         ": not a regular file."},
-        {"empty", [](const TempFolder& f) { f.Write(""); }, kNoLineToPlay},
-        {"only lines too long", [](const TempFolder& f) { f.Write(std::string(81, 'a') + "\n\n"); },
-         kNoLineToPlay},
-        {"80 letters, which the hyphen at the break makes 81",
-         [](const TempFolder& f) { f.Write(std::string(80, 'a') + "\n"); }, kNoLineToPlay},
-        // A sparse file takes no room on the disk, whatever its size.
+    const struct {
+        const char* name;
+        void (*make)(const TempFolder&);
+    } cases[] = {
+        {"missing", [](const TempFolder& f) { std::filesystem::remove(f.path / "tags.txt"); }},
+        {"without a line to play", [](const TempFolder& f) { f.Write("\n\n"); }},
         {"larger than a tag file may be",
          [](const TempFolder& f) {
              std::filesystem::resize_file(f.Write("a\n"), kMaxTagFileBytes + 1);
-         },
-         ": it is larger than 64 MiB, the most that a tag file may be."},
-        // A "regular file" that never ends, and whose size the system does not know.
-        {"endless",
-         [](const TempFolder& f) {
-             std::filesystem::remove(f.path / "tags.txt");
-             std::filesystem::create_symlink("/proc/self/pagemap", f.path / "tags.txt");
-         },
-         ": it is larger than 64 MiB, the most that a tag file may be."},
+         }},
     };
     for (const auto& c : cases) {
         Start("Abba, cab!");
@@ -164,34 +132,11 @@ TEST_F(NewGameTest, leavesTheGameAsItWasWhenTheTagFileFails)
         const PuzzleState before = state();
         c.make(folder);
         board.calls.clear();
-        const Outcome outcome = puzzle.NewGame();
-        ASSERT_TRUE(outcome.failed()) << c.name;
-        EXPECT_NE(outcome.reason.find((folder.path / "tags.txt").string() + c.reason),
-                  std::string::npos)
-            << c.name << ": " << outcome.reason;
+        EXPECT_TRUE(puzzle.NewGame().failed()) << c.name;
         EXPECT_EQ(state(), before) << c.name;
         for (const std::string& call : board.calls)
             EXPECT_EQ(call.rfind("EnableInput", 0), 0u) << c.name << ": " << call;
-        std::filesystem::remove_all(folder.path / "tags.txt");
     }
-}
-
-TEST_F(NewGameTest, givesTheSystemsReasonForAFileItMayNotRead)
-{
-    Start("Abba, cab!");
-    const PuzzleState before = state();
-    chmod((folder.path / "tags.txt").c_str(), 0);
-    chmod(folder.path.c_str(), 0755);
-    // Run as an ordinary user, since root may read anything.
-    EXPECT_EXIT(
-        {
-            if (geteuid() == 0 && setuid(65534) != 0)
-                std::_Exit(3);
-            const Outcome outcome = puzzle.NewGame();
-            std::fputs(outcome.failed() ? outcome.reason.c_str() : "no failure", stderr);
-            std::_Exit(outcome.failed() && state() == before ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "tags.txt: Permission denied\\.");
 }
 
 // The board gives the reading up when the player asks to end the program.

@@ -5,9 +5,11 @@
 #include "Layout.h"
 #include "MemorySource.h"
 #include "TempFolder.h"
-#include "Text.h"
+#include "TextEncoding.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -120,30 +122,57 @@ TEST(PickTag, reseedsOnceAndPausesInputWhileItReads)
     EXPECT_GE(board.keepReadingCalls, 2) << "asked at least once a reading";
 }
 
+// Every way a tag file can hold no tag, as the file system gives it: what the game says after the
+// file's path, whether input was paused, and that nothing was drawn.
 TEST(PickTag, namesTheFileAndTheReasonWhenThereIsNoTag)
 {
+    using Make = void (*)(const std::filesystem::path&);
     const struct {
         const char* name;
-        const char* content; // nullptr: no file
+        Make make;
         std::string reason;
         bool inputPaused;
     } cases[] = {
-        {"missing", nullptr, ": No such file or directory.", false},
-        {"empty", "", kNoLineToPlay, true},
-        {"blank lines", "\n\r\n\r", kNoLineToPlay, true},
+        {"missing", [](const std::filesystem::path&) {}, ": No such file or directory.", false},
+        {"a folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
+         ": Is a directory.", false},
+        {"a pipe", [](const std::filesystem::path& f) { mkfifo(f.c_str(), 0600); },
+         ": not a regular file.", false},
+        {"empty", [](const std::filesystem::path& f) { std::ofstream{f}; }, kNoLineToPlay, true},
+        {"blank lines", [](const std::filesystem::path& f) { std::ofstream(f) << "\n\r\n\r"; },
+         kNoLineToPlay, true},
+        {"only lines too long",
+         [](const std::filesystem::path& f) { std::ofstream(f) << std::string(321, 'a') << "\n"; },
+         kNoLineToPlay, true},
+        {"80 letters, which the hyphen at the break makes 81",
+         [](const std::filesystem::path& f) { std::ofstream(f) << std::string(80, 'a') << "\n"; },
+         kNoLineToPlay, true},
+        // A sparse file takes no room on the disk, whatever its size.
+        {"larger than a tag file may be",
+         [](const std::filesystem::path& f) {
+             std::ofstream(f) << "a\n";
+             std::filesystem::resize_file(f, kMaxTagFileBytes + 1);
+         },
+         ": it is larger than 64 MiB, the most that a tag file may be.", false},
+        // A "regular file" that never ends, and whose size the system does not know.
+        {"endless",
+         [](const std::filesystem::path& f) {
+             std::filesystem::create_symlink("/proc/self/pagemap", f);
+         },
+         ": it is larger than 64 MiB, the most that a tag file may be.", true},
     };
     for (const auto& c : cases) {
         TempFolder folder;
-        if (c.content)
-            folder.Write(c.content);
+        const std::filesystem::path path = folder.path / "tags.txt";
+        c.make(path);
         FileSource file(kTagFileName);
         ScriptedRandom random;
         RecordingBoard board;
         const TagPick pick = PickTag(file, kWrap, random, board);
-        const std::string path = (folder.path / "tags.txt").string();
         EXPECT_TRUE(pick.outcome.failed()) << c.name;
-        EXPECT_NE(pick.outcome.reason.find(path + c.reason), std::string::npos)
-            << c.name << ": " << pick.outcome.reason;
+        EXPECT_EQ(pick.outcome.reason.substr(pick.outcome.reason.find(path.string())),
+                  path.string() + c.reason)
+            << c.name;
         EXPECT_EQ(board.calls.size(), c.inputPaused ? 2u : 0u) << c.name;
         EXPECT_EQ(random.draws, 0u) << c.name;
     }

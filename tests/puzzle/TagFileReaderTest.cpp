@@ -3,6 +3,7 @@
 #include "FileSource.h"
 #include "MemorySource.h"
 #include "PickTag.h"
+#include "SplitLines.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -110,25 +111,6 @@ TEST(TagFileReader, endsLinesAtLfCrLfAndLoneCrWhereverTheBufferEnds)
     }
 }
 
-// The rule, byte by byte, for files too long to write out by hand.
-Lines LinesByTheRule(std::string_view bytes)
-{
-    Lines lines;
-    std::string line;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\n' && bytes[i] != '\r') {
-            line += bytes[i];
-            continue;
-        }
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            ++i;
-        lines.push_back(std::exchange(line, {}));
-    }
-    if (!line.empty())
-        lines.push_back(line);
-    return lines;
-}
-
 // Lines of every length up to 150, with every kind of line end, across blocks and buffers.
 TEST(TagFileReader, splitsALongFileOfEveryLineLengthAndLineEndByTheRule)
 {
@@ -139,7 +121,7 @@ TEST(TagFileReader, splitsALongFileOfEveryLineLengthAndLineEndByTheRule)
             std::string(static_cast<std::size_t>(length), static_cast<char>('a' + length % 26)) +
             ends[length % 5];
     for (std::size_t buffer : {4, 63, 64, 65, 200, 1 << 18})
-        EXPECT_EQ(LinesOf(file, {.bufferBytes = buffer, .longestLine = 1000}), LinesByTheRule(file))
+        EXPECT_EQ(LinesOf(file, {.bufferBytes = buffer, .longestLine = 1000}), SplitLines(file))
             << "buffer " << buffer;
 }
 
@@ -319,6 +301,24 @@ TEST(FileSource, givesTheSystemsReasonOrRefusesWhatIsNoRegularFile)
         EXPECT_TRUE(opened.failed()) << c.name;
         EXPECT_EQ(opened.reason, c.reason) << c.name;
     }
+}
+
+TEST(FileSource, givesTheSystemsReasonForAFileItMayNotRead)
+{
+    TempFolder folder;
+    folder.Write("a tag\n");
+    chmod("tags.txt", 0);
+    chmod(folder.path.c_str(), 0755);
+    // As an ordinary user, since root may read anything.
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && setuid(65534) != 0)
+                std::_Exit(3);
+            FileSource source(kTagFileName);
+            std::fputs(source.Open().reason.c_str(), stderr);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "^Permission denied$");
 }
 
 // A pipe opened for reading waits for a writer, for ever if none comes. Put in the place of

@@ -4,11 +4,14 @@
 
 #include <string>
 
+// What the board shows of each game, as a player reads it. With the source of zeros the key shifts
+// the alphabet by one: A is shown as Z, B as A, and so on.
+
 namespace {
 
 using BoardDisplayTest = WindowFixture;
 
-// A tag of exactly n cells with a space where the line breaks, so that none is added.
+// A tag of exactly n cells, with a space where the line breaks, so that none is added.
 std::string TagOfCells(int n)
 {
     std::string tag;
@@ -17,70 +20,61 @@ std::string TagOfCells(int n)
     return tag;
 }
 
-TEST_F(BoardDisplayTest, showsExactlyTheCellsOfTheTag)
+TEST_F(BoardDisplayTest, showsTheCipherAndGuessRowsOfTheTagAndNoOtherCell)
 {
-    Open("x");
+    Open("Abba, cab!");
+    EXPECT_EQ(Row("lblTag", 10), "ZAAZ, BZA!");
+    EXPECT_EQ(Row("lblGuess", 10), "____, ___!");
     for (int cells : {10, 44, 45, 80, 1}) {
         Next(TagOfCells(cells));
-        ASSERT_EQ(state().lastCell, cells - 1);
-        for (int i = 0; i < 80; ++i) {
+        for (int i = 0; i < kBoardCells; ++i) {
             for (const char* row : {"lblTag", "lblGuess"}) {
                 const QLabel* cell = label(row, i);
                 const bool used = i < cells;
                 EXPECT_EQ(Shown(cell), used) << cells << " cells, " << row << i;
                 EXPECT_EQ(cell->isEnabled(), used) << cells << " cells, " << row << i;
             }
-            if (i < cells) {
-                EXPECT_EQ(label("lblTag", i)->text().toStdString(), state().cells[i].cipher);
-                EXPECT_EQ(label("lblGuess", i)->text().toStdString(), state().cells[i].guess);
-            }
         }
     }
-    Next(TagOfCells(45));
-    EXPECT_EQ(label("lblTag", 44)->pos(), QPoint(8, 232)) << "cell 44 begins the second line";
-    EXPECT_EQ(label("lblTag", 43)->text(), QLatin1String(" "));
+    EXPECT_EQ(Row("lblTag", 1), "Z") << "one cell, A";
 }
 
-TEST_F(BoardDisplayTest, showsOneEmptyBoxForEachCipherLetter)
+TEST_F(BoardDisplayTest, showsOneEmptyBoxForEachCipherLetterAndKeepsTheHiddenOnes)
 {
     const std::string twenty = "abcdefghij klmnopqrst";
     Open(twenty);
     window->solvePuzzle();
-    const QString letterOf12 = label("lblSolve", 12)->text();
-    const QString entryOf12 = box(12)->text();
-    ASSERT_FALSE(entryOf12.isEmpty());
+    EXPECT_EQ(label("lblSolve", 12)->text(), QLatin1String("L"));
+    EXPECT_EQ(box(12)->text(), QLatin1String("M"));
 
     Next("Abcdefgh");
-    for (int k = 0; k < 26; ++k) {
+    for (int k = 0; k < kBoardSlots; ++k) {
         EXPECT_EQ(Shown(box(k)), k < 8) << "box " << k;
         EXPECT_EQ(box(k)->isEnabled(), k < 8) << "box " << k;
         EXPECT_EQ(Shown(label("lblSolve", k)), k < 8) << "label " << k;
         EXPECT_EQ(label("lblSolve", k)->isEnabled(), k < 8) << "label " << k;
-        if (k < 8) {
-            EXPECT_EQ(box(k)->text(), QString()) << k;
-            EXPECT_EQ(label("lblSolve", k)->text().toStdString(), state().slotLetters[k]);
-        }
     }
-    EXPECT_EQ(label("lblSolve", 12)->text(), letterOf12) << "a hidden slot keeps its letter";
-    EXPECT_EQ(box(12)->text(), entryOf12) << "and its text";
+    EXPECT_EQ(Row("lblSolve", 8), "ZABCDEFG");
+    EXPECT_EQ(Boxes(8), "________");
+    EXPECT_EQ(label("lblSolve", 12)->text(), QLatin1String("L"))
+        << "a hidden slot keeps its letter";
+    EXPECT_EQ(box(12)->text(), QLatin1String("M")) << "and its text";
 
     Next(twenty);
-    for (int k = 0; k < 20; ++k) {
+    for (int k = 0; k < 20; ++k)
         EXPECT_TRUE(Shown(box(k)) && box(k)->isEnabled()) << k;
-        EXPECT_EQ(box(k)->text(), QString()) << "shown again empty: " << k;
-    }
+    EXPECT_EQ(Boxes(20), std::string(20, '_')) << "shown again, empty";
     EXPECT_FALSE(Shown(box(20)));
 }
 
 TEST_F(BoardDisplayTest, keepsSlotZeroAndCellZeroOnTheBoardWithoutLetters)
 {
     Open("42");
-    EXPECT_EQ(state().lastSlot, -1);
     EXPECT_TRUE(Shown(box(0)) && box(0)->isEnabled());
     EXPECT_TRUE(Shown(label("lblSolve", 0)));
     EXPECT_EQ(label("lblSolve", 0)->text(), QString()) << "no game has had a letter yet";
     EXPECT_TRUE(Shown(label("lblTag", 0)));
-    EXPECT_EQ(label("lblGuess", 0)->text(), QLatin1String("4"));
+    EXPECT_EQ(Row("lblGuess", 2), "42");
     EXPECT_FALSE(Shown(box(1)));
 
     Next("Abc");
@@ -92,14 +86,8 @@ TEST_F(BoardDisplayTest, showsEveryEntryInItsBoxAndEveryGuessAboveItsCell)
 {
     Open("Abba, cab!");
     window->solveLetter(); // slot 0: cipher Z, plain A, cells 0, 3, 7
-    EXPECT_EQ(box(0)->text(), QLatin1String("A"));
-    for (int i = 0; i < 10; ++i) {
-        const bool slot0 = i == 0 || i == 3 || i == 7;
-        EXPECT_EQ(label("lblGuess", i)->text().toStdString(), slot0 ? "A" : state().cells[i].guess)
-            << i;
-    }
-    EXPECT_EQ(label("lblGuess", 4)->text(), QLatin1String(","));
-    EXPECT_EQ(label("lblGuess", 1)->text(), QString());
+    EXPECT_EQ(Boxes(3), "A__");
+    EXPECT_EQ(Row("lblGuess", 10), "A__A, _A_!");
 }
 
 } // namespace

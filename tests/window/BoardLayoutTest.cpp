@@ -1,3 +1,4 @@
+#include "BoardGrid.h"
 #include "WindowFixture.h"
 
 #include <QFontInfo>
@@ -8,30 +9,32 @@ namespace {
 
 using BoardLayoutTest = WindowFixture;
 
-TEST_F(BoardLayoutTest, placesEveryControlOnTheBoardsPixelGrid)
+// The grid is the puzzle's (BoardGrid); the window puts each control where the grid says for its
+// own client width, and fixes the line break from it.
+TEST_F(BoardLayoutTest, placesEveryControlWhereTheBoardsGridSaysForItsWidth)
 {
     Open("Abba, cab!");
+    const auto at = [](const BoardRect& r) { return QRect(r.left, r.top, r.width, r.height); };
     const struct {
-        const char* name;
-        QRect geometry;
-    } cases[] = {
-        {"lblSolve(0)", {16, 32, 17, 25}},    {"lblSolve(1)", {40, 32, 17, 25}},
-        {"lblSolve(25)", {616, 32, 17, 25}},  {"txtSolve(0)", {8, 56, 25, 29}},
-        {"txtSolve(1)", {32, 56, 25, 29}},    {"txtSolve(25)", {608, 56, 25, 29}},
-        {"Line1", {0, 120, 728, 1}},          {"lblGuess(0)", {8, 152, 17, 25}},
-        {"lblGuess(1)", {24, 152, 17, 25}},   {"lblGuess(43)", {696, 152, 17, 25}},
-        {"lblGuess(44)", {8, 208, 17, 25}},   {"lblGuess(45)", {24, 208, 17, 25}},
-        {"lblGuess(79)", {568, 208, 17, 25}}, {"lblTag(0)", {8, 176, 17, 25}},
-        {"lblTag(1)", {24, 176, 17, 25}},     {"lblTag(43)", {696, 176, 17, 25}},
-        {"lblTag(44)", {8, 232, 17, 25}},     {"lblTag(79)", {568, 232, 17, 25}},
+        const char* array;
+        BoardRow row;
+        int count;
+    } arrays[] = {
+        {"lblSolve", BoardRow::SlotLetter, kBoardSlots},
+        {"txtSolve", BoardRow::SlotBox, kBoardSlots},
+        {"lblGuess", BoardRow::Guess, kBoardCells},
+        {"lblTag", BoardRow::Cipher, kBoardCells},
     };
-    for (const auto& c : cases) {
-        const auto* control = window->findChild<QWidget*>(QLatin1String(c.name));
-        ASSERT_NE(control, nullptr) << c.name;
-        EXPECT_EQ(control->geometry(), c.geometry) << c.name;
-        EXPECT_EQ(control->parentWidget(), window->centralWidget()) << c.name;
+    for (const auto& a : arrays) {
+        for (int i = 0; i < a.count; ++i) {
+            const QWidget* control =
+                this->control(QStringLiteral("%1(%2)").arg(QLatin1String(a.array)).arg(i));
+            ASSERT_NE(control, nullptr) << a.array << i;
+            EXPECT_EQ(control->geometry(), at(PlaceOnBoard(a.row, i, 727, 44))) << a.array << i;
+            EXPECT_EQ(control->parentWidget(), window->centralWidget()) << a.array << i;
+        }
     }
-    EXPECT_EQ(window->centralWidget()->size(), QSize(727, 305));
+    EXPECT_EQ(control(QStringLiteral("Line1"))->geometry(), at(kLineRect));
     EXPECT_EQ(state().wrapIndex, 44);
 }
 
@@ -42,7 +45,8 @@ TEST_F(BoardLayoutTest, makesEveryElementACopyOfElementZero)
         const QLabel* first = label(array, 0);
         EXPECT_EQ(first->textFormat(), Qt::PlainText) << array;
         EXPECT_FALSE(first->autoFillBackground()) << array << ": transparent";
-        const int count = QLatin1String(array) == QLatin1String("lblSolve") ? 26 : 80;
+        const int count =
+            QLatin1String(array) == QLatin1String("lblSolve") ? kBoardSlots : kBoardCells;
         for (int i = 1; i < count; ++i) {
             const QLabel* copy = label(array, i);
             ASSERT_NE(copy, nullptr) << array << i;
@@ -56,7 +60,7 @@ TEST_F(BoardLayoutTest, makesEveryElementACopyOfElementZero)
     EXPECT_EQ(label("lblSolve", 0)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
     EXPECT_EQ(label("lblGuess", 0)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_EQ(label("lblTag", 0)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    for (int k = 0; k < 26; ++k) {
+    for (int k = 0; k < kBoardSlots; ++k) {
         EXPECT_EQ(box(k)->font(), box(0)->font()) << k;
         EXPECT_EQ(box(k)->size(), box(0)->size()) << k;
         EXPECT_EQ(box(k)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter) << k;

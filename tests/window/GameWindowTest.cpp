@@ -1,15 +1,13 @@
 #include "ScriptedTagFile.h"
-#include "SystemReason.h"
 #include "WindowFixture.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
+#include <QAction>
 #include <QProxyStyle>
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -27,69 +25,64 @@ TEST_F(GameWindowTest, givesBoxZeroTheFocusWhenTheWindowIsFirstShown)
     EXPECT_EQ(Marks(6), "x.....");
 }
 
-TEST_F(GameWindowTest, newGameLeavesTheFocusInABoxThatIsStillShown)
+// New Game moves no focus, unless it hides the box that has it: box 0 takes it then, even while
+// the window is inactive, and Tab passes over the hidden boxes.
+TEST_F(GameWindowTest, keepsTheFocusAcrossNewGameUnlessItHidesItsBox)
 {
-    OpenShown(kSixSlots);
-    Click(box(3));
-    ASSERT_TRUE(box(3)->hasFocus());
-    ASSERT_EQ(Marks(6), "...x..");
-    Next(kSixSlots);
-    EXPECT_TRUE(box(3)->hasFocus()) << "the file is read without taking the focus away";
-    EXPECT_EQ(Marks(6), "x..x..") << "slot 0 is current too until the focus moves";
+    const struct {
+        const char* name;
+        int clicked;
+        bool inactive; // a message box has left the window inactive
+        const char* next;
+        int focus;
+        const char* marks;
+    } cases[] = {
+        {"its box is still shown", 3, false, kSixSlots, 3, "x..x.."},
+        {"its box is hidden", 5, false, "ab", 0, "x."},
+        {"its box is hidden while the window is inactive", 5, true, "ab", 0, "x."},
+    };
+    for (const auto& c : cases) {
+        OpenShown(kSixSlots);
+        Click(box(c.clicked));
+        if (c.inactive) {
+            folder.Write("");
+            window->newGame(); // the failure's box takes the activation away
+            ASSERT_FALSE(window->isActiveWindow()) << c.name;
+        }
+        Next(c.next);
+        EXPECT_EQ(window->focusWidget(), box(c.focus)) << c.name;
+        EXPECT_EQ(Marks(static_cast<int>(std::strlen(c.marks))), c.marks) << c.name;
+    }
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(FocusedBox(), 1) << "the hidden boxes are not in the way";
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(FocusedBox(), 0);
 }
 
-TEST_F(GameWindowTest, newGameMovesTheFocusOutOfABoxItHidesToBoxZero)
+// Keys, clicks and commands given while the tag file is read are dropped, so that none reaches the
+// new game, and the focus stays where it was.
+TEST_F(GameWindowTest, dropsTheInputGivenWhileTheTagFileIsRead)
 {
-    OpenShown(kSixSlots);
-    Click(box(5));
-    Next("ab");
-    EXPECT_TRUE(box(0)->hasFocus());
-    EXPECT_EQ(Marks(2), "x.");
-}
-
-TEST_F(GameWindowTest, newGameMovesTheFocusOutOfAHiddenBoxEvenWhileTheWindowIsInactive)
-{
-    OpenShown(kSixSlots);
-    Click(box(5));
-    folder.Write("");
-    window->newGame(); // its message box leaves the window inactive here
-    ASSERT_FALSE(window->isActiveWindow());
-    Next("ab");
-    EXPECT_EQ(window->focusWidget(), box(0));
-    EnsureActive();
-    EXPECT_TRUE(box(0)->hasFocus());
-    EXPECT_EQ(Marks(2), "x.");
-}
-
-TEST_F(GameWindowTest, takesNoInputWhileTheTagFileIsReadButKeepsTheFocus)
-{
-    OpenShown(kSixSlots);
-    window->EnableInput(false);
-    Click(box(3));
-    EXPECT_TRUE(box(0)->hasFocus()) << "the click was not taken";
-    window->EnableInput(true);
-    EXPECT_TRUE(box(0)->hasFocus());
-    Click(box(3));
-    EXPECT_TRUE(box(3)->hasFocus()) << "input is taken again";
-}
-
-TEST_F(GameWindowTest, dropsKeysAndClicksMadeWhileTheTagFileIsRead)
-{
-    OpenShown(kSixSlots);
+    ScriptedTagFile& file = OpenScripted(kSixSlots);
+    Show();
     Click(box(2));
-    // Input given during the reading waits in the queue until the game is done with the file.
-    QCoreApplication::postEvent(
-        box(2), new QKeyEvent(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q")));
-    const QPoint inBox4 = box(4)->rect().center();
-    QCoreApplication::postEvent(box(4), new QMouseEvent(QEvent::MouseButtonPress, inBox4,
-                                                        box(4)->mapToGlobal(inBox4), Qt::LeftButton,
-                                                        Qt::LeftButton, Qt::NoModifier));
+    file.duringRead = [&] {
+        file.duringRead = {};
+        Click(box(4));
+        QTest::keyClick(window->windowHandle(), Qt::Key_Right);
+        // A command from outside the keyboard and mouse, as assistive technology gives them,
+        // which the window deals with in its turn.
+        QMetaObject::invokeMethod(window->findChild<QAction*>(QStringLiteral("mnuSolvePuzzle")),
+                                  &QAction::trigger, Qt::QueuedConnection);
+    };
     window->newGame();
     QCoreApplication::processEvents();
-    EXPECT_EQ(box(2)->text(), QString()) << "the key was dropped";
-    EXPECT_EQ(FocusedBox(), 2) << "the click was dropped";
+    EXPECT_EQ(Boxes(6), "______") << "the command was dropped";
+    EXPECT_EQ(FocusedBox(), 2) << "the click and the key were dropped";
+    EXPECT_TRUE(dialogs.shown.empty());
+    Click(box(3));
     Type(QStringLiteral("q"));
-    EXPECT_EQ(box(2)->text(), QLatin1String("Q")) << "input is taken again afterwards";
+    EXPECT_EQ(Boxes(4), "___Q") << "input is taken again afterwards";
 }
 
 TEST_F(GameWindowTest, showsTheWinMessageInARealMessageBoxAnsweredWithOk)
@@ -103,8 +96,8 @@ TEST_F(GameWindowTest, showsTheWinMessageInARealMessageBoxAnsweredWithOk)
     EXPECT_EQ(win.icon, QMessageBox::NoIcon);
     EXPECT_EQ(win.buttons, 1);
     EXPECT_TRUE(win.hasOk);
-    EXPECT_EQ(box(2)->text(), QLatin1String("C")) << "the board stays as it was";
-    EXPECT_TRUE(state().hasWon);
+    EXPECT_EQ(Boxes(3), "ABC") << "the board stays as it was";
+    EXPECT_EQ(Row("lblGuess", 10), "ABBA, CAB!");
 }
 
 TEST_F(GameWindowTest, showsTheWinOfATagWithoutLettersBeforeTheWindowAppears)
@@ -125,30 +118,25 @@ TEST_F(GameWindowTest, startsNoGameWhenTheTagFileCannotBeReadAtStartUp)
     const auto& failure = dialogs.shown[0];
     EXPECT_EQ(failure.icon, QMessageBox::Critical);
     EXPECT_EQ(failure.title, QLatin1String("Glorvane"));
-    // The C library's own words for the error, whatever the locale that Qt has switched to.
-    const QString reason = QString::fromStdString(SystemReason(ENOENT));
     const QString path = QString::fromStdString((folder.path / "tags.txt").string());
-    EXPECT_TRUE(failure.text.contains(path + QLatin1String(": ") + reason))
+    EXPECT_TRUE(failure.text.startsWith(QLatin1String("Cannot read the tag file ") + path))
         << failure.text.toStdString();
     EXPECT_TRUE(failure.hasOk);
+    EXPECT_EQ(failure.buttons, 1);
 }
 
 TEST_F(GameWindowTest, keepsTheGameInProgressWhenNewGameCannotReadTheFile)
 {
     OpenShown("Abba, cab!");
     window->solveLetter();
-    const PuzzleState before = state();
-    const QString guesses = label("lblGuess", 0)->text() + label("lblGuess", 3)->text();
     std::filesystem::remove(folder.path / "tags.txt");
     folder.Write("\n\n");
     window->newGame();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].icon, QMessageBox::Critical);
-    EXPECT_TRUE(dialogs.shown[0].text.contains(
-        QLatin1String("has no line to play: a line must be 1 to 80 characters long")));
-    EXPECT_EQ(state(), before);
-    EXPECT_EQ(label("lblGuess", 0)->text() + label("lblGuess", 3)->text(), guesses);
-    EXPECT_EQ(box(0)->text(), QLatin1String("A"));
+    EXPECT_EQ(Row("lblTag", 10), "ZAAZ, BZA!");
+    EXPECT_EQ(Row("lblGuess", 10), "A__A, _A_!");
+    EXPECT_EQ(Boxes(3), "A__");
     EXPECT_EQ(window->focusWidget(), box(0));
 }
 

@@ -40,7 +40,6 @@ TEST_F(MenusTest, theMenuBarHoldsTheFileAndPuzzleMenus)
     EXPECT_EQ(Items(menus[1]->menu()),
               (std::vector<std::string>{"&Check Letter [Ctrl+C]", "-", "Solve &Letter [Ctrl+L]",
                                         "Solve &Puzzle [Ctrl+P]"}));
-    EXPECT_EQ(window->centralWidget()->size(), QSize(727, 305)) << "the menu bar is extra";
 }
 
 // Each shortcut, pressed in a slot box, runs its command and types nothing into the box.
@@ -157,27 +156,6 @@ TEST_F(TwoMarksTest, checkLetterLooksAtSlotZeroFirstWhetherChosenByShortcutOrMen
         path.choose();
         EXPECT_EQ(box(4)->text(), QLatin1String("Q")) << path.name << ": and still is";
         EXPECT_EQ(Marks(6), "x...x.") << path.name;
-    }
-}
-
-TEST_F(MenusTest, aGameTypedLetterByLetterIsWonOnceAndAgainAfterNewGame)
-{
-    OpenShown("Abba, cab!");
-    for (int game = 1; game <= 2; ++game) {
-        ASSERT_EQ(FocusedBox(), 0);
-        Type(QStringLiteral("a"));
-        Press(Qt::Key_Return);
-        Type(QStringLiteral("b"));
-        Press(Qt::Key_Return);
-        EXPECT_EQ(dialogs.shown.size(), static_cast<std::size_t>(game - 1));
-        Type(QStringLiteral("c"));
-        EXPECT_EQ(dialogs.shown.size(), static_cast<std::size_t>(game)) << "game " << game;
-        Press(Qt::Key_Return);
-        Press(Qt::Key_P, Qt::ControlModifier);
-        Press(Qt::Key_Backspace);
-        Type(QStringLiteral("a"));
-        EXPECT_EQ(dialogs.shown.size(), static_cast<std::size_t>(game)) << "no second message";
-        Press(Qt::Key_F2);
     }
 }
 

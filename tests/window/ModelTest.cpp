@@ -8,7 +8,8 @@
 // seed and the
 // steps that led to it.
 
-#include "Text.h"
+#include "Letters.h"
+#include "RulesModel.h"
 #include "WindowFixture.h"
 
 #include <QAction>
@@ -36,90 +37,8 @@ constexpr const char* kTags = "Abba, cab!\n"
                               "aaaa aaaa\n"
                               "Zebras never argue about stripes or spots.\n";
 
-// What the rules say the game is, kept apart from the game's own state.
-struct Model {
-    std::vector<std::string> plain, cipher; // the cells, as the game laid them out
-    std::array<char, 26> decodeKey{};
-    std::array<std::string, 26> slotLetters;
-    int lastSlot = -1;
-    std::array<std::string, 26> entries{"T"};
-    std::array<bool, 26> current{};
-    bool hasWon = false;
-    int wins = 0;  // win messages shown in the whole sequence
-    int focus = 0; // the box with the keyboard focus
-
-    int usedBoxes() const { return std::max(lastSlot, 0) + 1; }
-
-    std::string Guess(std::size_t i) const
-    {
-        for (int k = 0; k <= lastSlot; ++k) {
-            if (slotLetters[k] == cipher[i])
-                return entries[k];
-        }
-        return plain[i];
-    }
-    bool Solved() const
-    {
-        for (std::size_t i = 0; i < plain.size(); ++i) {
-            if (Guess(i) != plain[i])
-                return false;
-        }
-        return true;
-    }
-    void Change(int k, std::string text)
-    {
-        entries[k] = std::move(text);
-        if (Solved() && !hasWon) {
-            hasWon = true;
-            ++wins;
-        }
-    }
-    void Gain(int k)
-    {
-        for (int i = 0; i <= lastSlot; ++i)
-            current[i] = i == k;
-    }
-    void MoveTo(int k)
-    {
-        if (k != focus) {
-            focus = k;
-            Gain(k);
-        }
-    }
-    std::string Right(int k) const { return std::string(1, decodeKey[slotLetters[k][0] - 'A']); }
-
-    // A new game, whose tag and key the game chose: the rest follows from the rules.
-    void NewGame(const PuzzleState& game)
-    {
-        plain.clear();
-        cipher.clear();
-        for (const TagCell& cell : game.cells) {
-            plain.push_back(cell.plain);
-            cipher.push_back(cell.cipher);
-        }
-        decodeKey = game.decodeKey;
-        int n = 0;
-        for (std::size_t i = 0; i < plain.size(); ++i) {
-            const bool letter = plain[i].size() == 1 && plain[i][0] >= 'A' && plain[i][0] <= 'Z';
-            if (letter && std::find(slotLetters.begin(), slotLetters.begin() + n, cipher[i]) ==
-                              slotLetters.begin() + n)
-                slotLetters[n++] = cipher[i];
-        }
-        lastSlot = n - 1;
-        hasWon = false;
-        Change(0, "");
-        current[0] = true;
-        for (int k = 1; k <= lastSlot; ++k)
-            Change(k, "");
-        if (focus > lastSlot && focus > 0) {
-            focus = 0;
-            Gain(0);
-        }
-    }
-};
-
 struct ModelTest : WindowFixture {
-    Model model;
+    RulesModel model;
     std::mt19937 chance;
     std::ostringstream steps;
 
@@ -131,7 +50,7 @@ struct ModelTest : WindowFixture {
         const int k = model.focus;
         const int roll = Draw(100);
         if (roll < 35) {
-            const char letter = static_cast<char>((Draw(2) ? 'a' : 'A') + Draw(26));
+            const char letter = static_cast<char>((Draw(2) ? 'a' : 'A') + Draw(kLetters));
             steps << letter << ' ';
             Type(QString(QLatin1Char(letter)));
             // The game's own upper-casing: std::toupper would follow the user's locale, which
@@ -151,9 +70,9 @@ struct ModelTest : WindowFixture {
             steps << (key == 0 ? "Enter " : key == 1 ? "Right " : "Left ");
             Press(key == 0 ? Qt::Key_Return : key == 1 ? Qt::Key_Right : Qt::Key_Left);
             if (key < 2)
-                model.MoveTo(k + 1 > model.lastSlot ? 0 : k + 1);
+                MoveTo(k + 1 > model.lastSlot ? 0 : k + 1);
             else if (const int m = k - 1 < 0 ? model.lastSlot : k - 1; m >= 0)
-                model.MoveTo(m);
+                MoveTo(m);
         } else if (roll < 62) {
             const bool forward = Draw(2);
             steps << (forward ? "Tab " : "Shift+Tab ");
@@ -161,13 +80,13 @@ struct ModelTest : WindowFixture {
                 Press(Qt::Key_Tab);
             else
                 Press(Qt::Key_Backtab, Qt::ShiftModifier);
-            model.MoveTo((k + (forward ? 1 : model.usedBoxes() - 1)) % model.usedBoxes());
+            MoveTo((k + (forward ? 1 : model.Shown() - 1)) % model.Shown());
         } else if (roll < 70) {
-            const int m = Draw(model.usedBoxes());
+            const int m = Draw(model.Shown());
             steps << "click" << m << ' ';
             EnsureActive();
             Click(box(m));
-            model.MoveTo(m);
+            MoveTo(m);
         } else if (roll < 74) {
             steps << "F2 ";
             Press(Qt::Key_F2);
@@ -190,21 +109,20 @@ struct ModelTest : WindowFixture {
 
     void Command(int command)
     {
-        Model& m = model;
-        for (int k = 0; k <= m.lastSlot; ++k) {
-            if (command == 2) {
-                m.Change(k, m.Right(k));
-            } else if (m.current[k]) {
-                if (command == 1) {
-                    m.Change(k, m.Right(k));
-                    return;
-                }
-                if (m.entries[k] != m.Right(k)) {
-                    m.Change(k, "");
-                    return;
-                }
-            }
-        }
+        if (command == 0)
+            model.CheckLetter();
+        else if (command == 1)
+            model.SolveLetter();
+        else
+            model.SolvePuzzle();
+    }
+
+    // The focus moves to box k. Only a move makes the box gain the focus: the box that has it
+    // gets no second focus event.
+    void MoveTo(int k)
+    {
+        if (k != model.focus)
+            model.Gain(k);
     }
 
     // The first difference between the window and the model, or "".
@@ -214,8 +132,8 @@ struct ModelTest : WindowFixture {
         const PuzzleState& s = state();
         if (s.lastSlot != model.lastSlot)
             out << "lastSlot " << s.lastSlot << ", model " << model.lastSlot;
-        for (int k = 0; k < kSlotCount && out.str().empty(); ++k) {
-            const bool used = k < model.usedBoxes();
+        for (int k = 0; k < kBoardSlots && out.str().empty(); ++k) {
+            const bool used = k < model.Shown();
             if (Shown(box(k)) != used || box(k)->isEnabled() != used ||
                 Shown(label("lblSolve", k)) != used)
                 out << "slot " << k << (used ? " hidden" : " shown");
@@ -258,7 +176,7 @@ struct ModelTest : WindowFixture {
     {
         chance.seed(seed);
         steps.str("");
-        model = Model{};
+        model = RulesModel{};
         dialogs.shown.clear();
         folder.Write(kTags);
         auto tick = std::make_shared<std::int64_t>(std::int64_t{seed} << 20);

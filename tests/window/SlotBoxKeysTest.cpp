@@ -5,7 +5,12 @@
 #include <QInputMethodEvent>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+
+// What each key of the keyboard does in a slot box: which character or key the box hands to the
+// game, or none. What the game then makes of it (upper case, the guesses, where the focus goes
+// from the last box) is its own rule, tested with the puzzle.
 
 namespace {
 
@@ -13,65 +18,42 @@ namespace {
 // (plain B) over cells 1, 2, 8; slot 2 is B (plain C) over cell 6.
 struct SlotBoxKeysTest : WindowFixture {
     void SetUp() override { OpenShown("Abba, cab!"); }
-
-    std::string Guesses() const
-    {
-        std::string row;
-        for (int i = 0; i <= state().lastCell; ++i) {
-            const QString guess = label("lblGuess", i)->text();
-            row += guess.isEmpty() ? "_" : guess.toStdString();
-        }
-        return row;
-    }
 };
 
-TEST_F(SlotBoxKeysTest, aSmallLetterShowsInCapitalInTheBoxAndAboveEveryCell)
-{
-    Click(box(1));
-    Type(QStringLiteral("b"));
-    EXPECT_EQ(box(1)->text(), QLatin1String("B"));
-    EXPECT_EQ(Guesses(), "_BB_, __B!");
-    Type(QStringLiteral("x"));
-    EXPECT_EQ(box(1)->text(), QLatin1String("X")) << "a new letter replaces the old one";
-    EXPECT_EQ(Guesses(), "_XX_, __X!");
-}
-
-TEST_F(SlotBoxKeysTest, digitsPunctuationSpacesAndOtherTextChangeNothing)
+TEST_F(SlotBoxKeysTest, typesLettersEmptiesTheBoxAndTypesNothingElse)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("Q"));
     Click(box(1));
     Type(QStringLiteral("k"));
+    ASSERT_EQ(Boxes(3), "_K_");
     const struct {
         const char* name;
         std::function<void()> press;
+        const char* boxes;   // slots 0..2 afterwards
+        const char* guesses; // the guess row afterwards
     } cases[] = {
-        {"digit", [&] { Type(QStringLiteral("7")); }},
-        {"exclamation mark", [&] { Type(QStringLiteral("!")); }},
-        {"space", [&] { Type(QStringLiteral(" ")); }},
-        {"accented letter", [&] { Type(QStringLiteral("\u00E9")); }},
-        {"Escape", [&] { Press(Qt::Key_Escape); }},
-        {"paste with Ctrl+V", [&] { Press(Qt::Key_V, Qt::ControlModifier); }},
-        {"paste with Shift+Insert", [&] { Press(Qt::Key_Insert, Qt::ShiftModifier); }},
-        {"undo with Ctrl+Z", [&] { Press(Qt::Key_Z, Qt::ControlModifier); }},
-        {"Alt+Q is no typing", [&] { Press(Qt::Key_Q, Qt::AltModifier); }},
-        {"Home", [&] { Press(Qt::Key_Home); }},
+        {"a small letter", [&] { Type(QStringLiteral("b")); }, "_B_", "_BB_, __B!"},
+        {"a capital", [&] { Type(QStringLiteral("X")); }, "_X_", "_XX_, __X!"},
+        {"a digit", [&] { Type(QStringLiteral("7")); }, "_K_", "_KK_, __K!"},
+        {"an exclamation mark", [&] { Type(QStringLiteral("!")); }, "_K_", "_KK_, __K!"},
+        {"a space", [&] { Type(QStringLiteral(" ")); }, "_K_", "_KK_, __K!"},
+        {"an accented letter", [&] { Type(QStringLiteral("\u00E9")); }, "_K_", "_KK_, __K!"},
+        {"Escape", [&] { Press(Qt::Key_Escape); }, "_K_", "_KK_, __K!"},
+        {"paste with Ctrl+V", [&] { Press(Qt::Key_V, Qt::ControlModifier); }, "_K_", "_KK_, __K!"},
+        {"paste with Shift+Insert", [&] { Press(Qt::Key_Insert, Qt::ShiftModifier); }, "_K_",
+         "_KK_, __K!"},
+        {"undo with Ctrl+Z", [&] { Press(Qt::Key_Z, Qt::ControlModifier); }, "_K_", "_KK_, __K!"},
+        {"Alt+Q is no typing", [&] { Press(Qt::Key_Q, Qt::AltModifier); }, "_K_", "_KK_, __K!"},
+        {"Home", [&] { Press(Qt::Key_Home); }, "_K_", "_KK_, __K!"},
+        {"Backspace", [&] { Press(Qt::Key_Backspace); }, "___", "____, ___!"},
+        {"Delete", [&] { Press(Qt::Key_Delete); }, "___", "____, ___!"},
     };
     for (const auto& c : cases) {
+        Type(QStringLiteral("k"));
         c.press();
-        EXPECT_EQ(box(1)->text(), QLatin1String("K")) << c.name;
-        EXPECT_EQ(Guesses(), "_KK_, __K!") << c.name;
+        EXPECT_EQ(Boxes(3), c.boxes) << c.name;
+        EXPECT_EQ(Row("lblGuess", 10), c.guesses) << c.name;
         EXPECT_EQ(FocusedBox(), 1) << c.name;
-    }
-}
-
-TEST_F(SlotBoxKeysTest, backspaceAndDeleteEmptyTheBoxAndItsGuesses)
-{
-    Click(box(1));
-    for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete}) {
-        Type(QStringLiteral("b"));
-        Press(key);
-        EXPECT_EQ(box(1)->text(), QString()) << key;
-        EXPECT_EQ(Guesses(), "____, ___!") << key;
     }
 }
 
@@ -98,7 +80,9 @@ struct BoxFocusTest : WindowFixture {
     void SetUp() override { OpenShown("abc def"); }
 };
 
-TEST_F(BoxFocusTest, enterAndTheArrowsMoveAmongTheUsedBoxesAndWrap)
+// Enter, the arrows with or without Shift, and Tab, which is the toolkit's own traversal of the
+// shown boxes, wrapping around.
+TEST_F(BoxFocusTest, movesTheFocusWithEnterTheArrowsAndTab)
 {
     const struct {
         const char* name;
@@ -107,18 +91,15 @@ TEST_F(BoxFocusTest, enterAndTheArrowsMoveAmongTheUsedBoxesAndWrap)
         Qt::KeyboardModifiers modifiers;
         int to;
     } cases[] = {
-        {"Enter in box 2", 2, Qt::Key_Return, {}, 3},
-        {"Enter in the last box", 5, Qt::Key_Return, {}, 0},
-        {"keypad Enter", 5, Qt::Key_Enter, Qt::KeypadModifier, 0},
-        {"Right in box 0", 0, Qt::Key_Right, {}, 1},
-        {"Right in the last box", 5, Qt::Key_Right, {}, 0},
+        {"Enter", 2, Qt::Key_Return, {}, 3},
+        {"keypad Enter", 4, Qt::Key_Enter, Qt::KeypadModifier, 5},
+        {"Right", 0, Qt::Key_Right, {}, 1},
         {"Shift+Right", 1, Qt::Key_Right, Qt::ShiftModifier, 2},
-        {"Left in box 3", 3, Qt::Key_Left, {}, 2},
-        {"Left in box 0", 0, Qt::Key_Left, {}, 5},
-        {"Tab in box 2", 2, Qt::Key_Tab, {}, 3},
+        {"Left", 3, Qt::Key_Left, {}, 2},
+        {"Tab", 2, Qt::Key_Tab, {}, 3},
         {"Tab in the last box", 5, Qt::Key_Tab, {}, 0},
         {"Shift+Tab in box 0", 0, Qt::Key_Backtab, Qt::ShiftModifier, 5},
-        {"Shift+Tab in box 4", 4, Qt::Key_Backtab, Qt::ShiftModifier, 3},
+        {"Shift+Tab", 4, Qt::Key_Backtab, Qt::ShiftModifier, 3},
     };
     for (const auto& c : cases) {
         Click(box(c.from));
@@ -129,7 +110,8 @@ TEST_F(BoxFocusTest, enterAndTheArrowsMoveAmongTheUsedBoxesAndWrap)
     }
 }
 
-TEST_F(BoxFocusTest, aMoveOfTheFocusMakesThatSlotTheOnlyCurrentOne)
+// A box gaining the focus is a move of the focus, but not when the focus only comes back to it.
+TEST_F(BoxFocusTest, aClickOnTheFocusedBoxIsNoMoveOfTheFocus)
 {
     Click(box(4));
     EXPECT_EQ(Marks(6), "....x.");
@@ -139,30 +121,6 @@ TEST_F(BoxFocusTest, aMoveOfTheFocusMakesThatSlotTheOnlyCurrentOne)
     EXPECT_EQ(Marks(6), "x...x.") << "a click on the focused box is no move";
     Press(Qt::Key_Right);
     EXPECT_EQ(Marks(6), ".....x");
-}
-
-TEST_F(BoxFocusTest, theLeftArrowStaysInBoxZeroWhenTheTagHasNoLetter)
-{
-    Next("1, 2, 3");
-    ASSERT_EQ(FocusedBox(), 0);
-    Press(Qt::Key_Left);
-    EXPECT_EQ(FocusedBox(), 0);
-    Press(Qt::Key_Right);
-    EXPECT_EQ(FocusedBox(), 0);
-}
-
-TEST_F(BoxFocusTest, newGameHidingTheFocusedBoxGivesTheFocusToBoxZero)
-{
-    Click(box(5));
-    Press(Qt::Key_F2);
-    ASSERT_EQ(FocusedBox(), 5);
-    Next("ab");
-    EXPECT_EQ(FocusedBox(), 0);
-    EXPECT_EQ(Marks(2), "x.");
-    Press(Qt::Key_Tab);
-    EXPECT_EQ(FocusedBox(), 1) << "the hidden boxes are not in the way";
-    Press(Qt::Key_Tab);
-    EXPECT_EQ(FocusedBox(), 0);
 }
 
 } // namespace

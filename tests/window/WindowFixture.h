@@ -3,6 +3,7 @@
 #include "DialogWatcher.h"
 #include "Fakes.h"
 #include "FrmMain.h"
+#include "ScriptedTagFile.h"
 #include "SlotBox.h"
 #include "TempFolder.h"
 
@@ -35,6 +36,23 @@ struct WindowFixture : ::testing::Test {
     void OpenShown(const std::string& tag)
     {
         Open(tag);
+        Show();
+    }
+
+    // Creates the window on a tag file in memory, which the test can change and watch while it
+    // is read: see ScriptedTagFile. Its first game is on `tag`.
+    ScriptedTagFile& OpenScripted(const std::string& tag)
+    {
+        auto file = std::make_unique<ScriptedTagFile>();
+        ScriptedTagFile& scripted = *file;
+        scripted.content = tag + "\n";
+        window = std::make_unique<FrmMain>(std::make_unique<ScriptedRandom>(), std::move(file));
+        return scripted;
+    }
+
+    // Shows the window with the keyboard focus.
+    void Show()
+    {
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
@@ -127,6 +145,26 @@ struct WindowFixture : ::testing::Test {
 
     // Whether a control would be seen with the window, whether or not the window is shown.
     bool Shown(const QWidget* control) const { return control->isVisibleTo(window.get()); }
+
+    // The texts of the first `count` labels of an array as one row, "_" for an empty one: e.g.
+    // Row("lblTag", 10) is the cipher row of "Abba, cab!", "ZAAZ, BZA!".
+    std::string Row(const char* array, int count) const
+    {
+        std::string row;
+        for (int i = 0; i < count; ++i) {
+            const QString text = label(array, i)->text();
+            row += text.isEmpty() ? "_" : text.toStdString();
+        }
+        return row;
+    }
+    // The texts of boxes 0..count - 1, "_" for an empty one.
+    std::string Boxes(int count) const
+    {
+        std::string texts;
+        for (int k = 0; k < count; ++k)
+            texts += box(k)->text().isEmpty() ? "_" : box(k)->text().toStdString();
+        return texts;
+    }
 
     // The marks of slots 0..count - 1 as text, e.g. "x..x" for slots 0 and 3.
     std::string Marks(int count) const
