@@ -2,8 +2,9 @@
 # check-package.sh BUILD_DIR SOURCE_DIR: builds the Debian package from the build folder,
 # unpacks it into a scratch root with dpkg -x, and checks that it holds a desktop game and
 # nothing else: the program where Debian keeps games, the sample tags, the menu entry, the icon,
-# the metadata, the manual page, the copyright and the changelog. Then checks that no package
-# is made when dpkg-shlibdeps, which finds its library dependencies, is missing.
+# the metadata, the manual page, the copyright and the changelog; that a staged install gives
+# the same files and a manifest without the staging folder. Then checks that no package is made
+# when dpkg-shlibdeps, which finds its library dependencies, is missing.
 set -euo pipefail
 build=$1 source=$2
 here=$(cd "$(dirname "$0")" && pwd)
@@ -60,6 +61,16 @@ done
 zcat "$root/usr/share/man/man6/glorvane.6.gz" | grep -q '^\.SH "EXIT STATUS"' ||
     fail "the manual page has no EXIT STATUS"
 echo "the package installs the game as a desktop expects it"
+
+# A staged install (as a distribution's packaging does it) installs the same files, and its
+# manifest names them where they end up, without the staging folder.
+DESTDIR=$work/stage cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log"; fail "the staged install failed"; }
+[ "$(cd "$work/stage" && find . -type f | sort)" = "$expected" ] ||
+    fail "the staged install differs from the package"
+[ "$(sort "$build/install_manifest.txt")" = "$(sed 's/^\.//' <<<"$expected")" ] ||
+    fail "the install manifest lists:"$'\n'"$(cat "$build/install_manifest.txt")"
+echo "a staged install puts the same files in place and lists them without the staging folder"
 
 # The same tools, but no dpkg-shlibdeps on the PATH.
 mkdir "$work/bin"
