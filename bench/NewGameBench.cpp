@@ -1,8 +1,8 @@
-// New Game against two floors, each reading the same file for the same line r in the same
+// New Game against floors that each read the same file for the same line r in the same
 // iteration: a block count of the line ends with no work for each line (read(2) into a buffer as
-// large as the game's and a count of its LFs 16 bytes at a time; then again up to the buffer that
-// holds line r, and the line itself), and `wc -l`, run twice, on the same file. The ratios are
-// New Game's time over each floor's.
+// large as the game's and a count of its LFs; then again up to the buffer that holds line r, and
+// the line itself), counted 16 bytes at a time and, as a second floor, with std::count; and
+// `wc -l`, run twice, on the same file. The ratios are New Game's time over each floor's.
 
 #include "BenchFiles.h"
 #include "FileSource.h"
@@ -51,8 +51,16 @@ long CountLineFeeds(const char* bytes, std::size_t size)
     return total + std::count(bytes + i, bytes + size, '\n');
 }
 
-// Reads the file with read(2) and counts its LFs; with `wanted` > 0, stops at the buffer that
-// holds the wanted-th line and finds that line's end. Returns the count, or the line's offset.
+// The plain way, which g++ 12 does not vectorise at -O2: it shows what counting 16 at a time saves.
+long CountLineFeedsWithStdCount(const char* bytes, std::size_t size)
+{
+    return std::count(bytes, bytes + size, '\n');
+}
+
+// Reads the file with read(2) and counts its LFs with `countLineFeeds`; with `wanted` > 0, stops
+// at the buffer that holds the wanted-th line and finds that line's end. Returns the count, or
+// the line's offset.
+template <long (*countLineFeeds)(const char*, std::size_t)>
 long BlockCount(const char* file, long wanted)
 {
     const int fd = open(file, O_RDONLY);
@@ -60,7 +68,7 @@ long BlockCount(const char* file, long wanted)
     for (ssize_t n; found < 0 && (n = read(fd, floorBuffer.data(), floorBuffer.size())) > 0;
          offset += n) {
         const char* begin = floorBuffer.data();
-        const long here = CountLineFeeds(begin, static_cast<std::size_t>(n));
+        const long here = countLineFeeds(begin, static_cast<std::size_t>(n));
         if (wanted > 0 && lineEnds + here >= wanted) {
             const char* p = begin;
             for (long i = lineEnds; i < wanted; ++i)
@@ -121,9 +129,9 @@ void NewGameAgainstFloors(benchmark::State& state, Pick pick)
     Puzzle puzzle(board, random, tagFile);
     puzzle.SetWrapIndex(44);
     std::mt19937 chance(12345);
-    BlockCount(file.c_str(), 0); // into the page cache
+    BlockCount<CountLineFeeds>(file.c_str(), 0); // into the page cache
 
-    double newGame = 0, blockCount = 0, wc = 0;
+    double newGame = 0, blockCount = 0, stdCount = 0, wc = 0;
     for (auto _ : state) {
         random.r = pick == Pick::Random ? static_cast<long>(chance() % lines) : lines - 1;
         // PickTag reads up to line r, or to the last line for r = 0.
@@ -131,21 +139,27 @@ void NewGameAgainstFloors(benchmark::State& state, Pick pick)
         const auto t0 = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(puzzle.NewGame());
         const auto t1 = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(BlockCount(file.c_str(), 0));
-        benchmark::DoNotOptimize(BlockCount(file.c_str(), wanted));
+        benchmark::DoNotOptimize(BlockCount<CountLineFeeds>(file.c_str(), 0));
+        benchmark::DoNotOptimize(BlockCount<CountLineFeeds>(file.c_str(), wanted));
         const auto t2 = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(WcTwice(file));
+        benchmark::DoNotOptimize(BlockCount<CountLineFeedsWithStdCount>(file.c_str(), 0));
+        benchmark::DoNotOptimize(BlockCount<CountLineFeedsWithStdCount>(file.c_str(), wanted));
         const auto t3 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(WcTwice(file));
+        const auto t4 = std::chrono::steady_clock::now();
         newGame += Seconds(t1 - t0);
         blockCount += Seconds(t2 - t1);
-        wc += Seconds(t3 - t2);
+        stdCount += Seconds(t3 - t2);
+        wc += Seconds(t4 - t3);
         state.SetIterationTime(Seconds(t1 - t0));
     }
     std::filesystem::current_path(previous);
     const double n = static_cast<double>(state.iterations());
     state.counters["blockcount_ms"] = benchmark::Counter(1000 * blockCount / n);
+    state.counters["stdcount_ms"] = benchmark::Counter(1000 * stdCount / n);
     state.counters["wc_ms"] = benchmark::Counter(1000 * wc / n);
     state.counters["vs_blockcount"] = benchmark::Counter(newGame / blockCount);
+    state.counters["vs_stdcount"] = benchmark::Counter(newGame / stdCount);
     state.counters["vs_wc"] = benchmark::Counter(newGame / wc);
 }
 
