@@ -20,8 +20,8 @@ struct BoardRect {
 inline constexpr BoardRect kLineRect{0, 120, 728, 1};
 
 // The first cell of the second line for a client area `width` pixels wide: the first cell in
-// 1..79 whose left edge lies beyond the right margin (OnSecondLine), or 80 when none does. 727
-// gives 44, and so does every width from 720 to 735.
+// 1..79 whose left edge lies beyond the right margin, 24 pixels in from the right edge, or 80
+// when none does. 727 gives 44, and so does every width from 720 to 735.
 int ComputeWrapIndex(int width);
 
 // Where element `index` of `row` stands on a board `width` pixels wide whose second line starts

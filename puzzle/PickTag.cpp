@@ -62,7 +62,7 @@ TagPick NoTag(const ByteSource& file)
 TagPick PickTag(ByteSource& file, int wrapIndex, RandomSource& random, Board& board,
                 std::size_t bufferBytes)
 {
-    TagFileReader reader(file, {bufferBytes, kMaxTagBytes, kMaxTagFileBytes},
+    TagFileReader reader(file, {.bufferBytes = bufferBytes},
                          [&board] { return board.KeepReading(); });
     if (const Outcome started = reader.Start(); !started.done())
         return Failure(file, started);

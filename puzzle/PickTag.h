@@ -3,11 +3,10 @@
 #include "Board.h"
 #include "ByteSource.h"
 #include "Outcome.h"
-#include "PuzzleState.h"
 #include "RandomSource.h"
+#include "TagFile.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 
 // The outcome of PickTag and, when it is done, the tag.
@@ -15,19 +14,6 @@ struct TagPick {
     Outcome outcome;
     std::u32string tag; // the chosen line, decoded, as the file spells it
 };
-
-// The name of the tag file, read from the current directory.
-inline constexpr const char* kTagFileName = "tags.txt";
-
-// The most that a tag file may be. A file of tags is small, and reading twice this much from the
-// page cache takes a few hundredths of a second; from a slow disk, about a second.
-inline constexpr std::uint64_t kMaxTagFileBytes = std::uint64_t{64} << 20;
-
-// Longer lines cannot be tags: even as UTF-8 they hold more characters than the board's cells.
-inline constexpr std::size_t kMaxTagBytes = 4 * kBoardCells;
-
-// How large a piece of the tag file is read at a time, unless the caller says otherwise.
-inline constexpr std::size_t kTagFileBufferBytes = std::size_t{1} << 18;
 
 // Picks a random playable line of `file`, each equally likely. A line is playable when it lays out
 // (after the line-break adjustment for `wrapIndex`) in 1 to 80 cells; other lines are passed over

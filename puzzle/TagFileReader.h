@@ -3,6 +3,7 @@
 #include "ByteSource.h"
 #include "LineEnds.h"
 #include "Outcome.h"
+#include "TagFile.h"
 
 #include <bit>
 #include <cstddef>
@@ -15,11 +16,12 @@
 
 // How a TagFileReader reads: in pieces of `bufferBytes` (at least 4; fewer is taken as 4),
 // holding no line longer than `longestLine` bytes (at least 64, the line ends' block; fewer is
-// taken as 64), and refusing a source of more than `mostBytes`.
+// taken as 64), and refusing a source of more than `mostBytes`. By default, as the game reads its
+// tag file (TagFile.h).
 struct ReadLimits {
-    std::size_t bufferBytes = std::size_t{1} << 18;
-    std::size_t longestLine = 320;
-    std::uint64_t mostBytes = std::uint64_t{64} << 20;
+    std::size_t bufferBytes = kTagFileBufferBytes;
+    std::size_t longestLine = kMaxTagBytes;
+    std::uint64_t mostBytes = kMaxTagFileBytes;
 };
 
 // One line of the tag file, without its line end.

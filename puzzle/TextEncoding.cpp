@@ -109,10 +109,7 @@ std::string AsUtf8(std::string_view bytes)
 {
     std::u32string decoded;
     DecodeLine(bytes, decoded);
-    std::string text;
-    for (char32_t c : decoded)
-        text += EncodeUtf8(c);
-    return text;
+    return EncodeUtf8(decoded);
 }
 
 std::string EncodeUtf8(char32_t c)
@@ -133,5 +130,13 @@ std::string EncodeUtf8(char32_t c)
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
+    return out;
+}
+
+std::string EncodeUtf8(const std::u32string& text)
+{
+    std::string out;
+    for (char32_t c : text)
+        out += EncodeUtf8(c);
     return out;
 }

@@ -21,3 +21,5 @@ bool IsAscii(std::string_view bytes);
 
 // `c` as UTF-8; `c` must be a Unicode scalar value (what DecodeLine yields).
 std::string EncodeUtf8(char32_t c);
+// The same for each character of `text`.
+std::string EncodeUtf8(const std::u32string& text);

@@ -61,11 +61,9 @@ build_preset() {
         echo "Cannot write $log: is $dir another user's? Remove it, or build as that user." >&2
         exit 1
     fi
-    local status=0
-    { cmake --preset "$preset" &&
+    if ! { cmake --preset "$preset" &&
         cmake --build --preset "$preset" -j "$(nproc)" ${BUILD_TARGET:+--target "$BUILD_TARGET"}; } \
-        >"$log" 2>&1 || status=$?
-    if [ "$status" -ne 0 ]; then
+        >"$log" 2>&1; then
         tail -n 60 "$log" >&2
         echo "The build failed; the whole log is in $log." >&2
         exit 1

@@ -1,5 +1,6 @@
 #include "GameIdentity.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 
@@ -9,8 +10,12 @@ void SetGameIdentity()
     // desktop file name.
     QCoreApplication::setApplicationName(kGameId);
     QGuiApplication::setDesktopFileName(kGameId);
+    // The bitmaps built into the program, each named by its size: 16.png, 32.png, ...
+    const QDir bitmaps(QStringLiteral(":/icons"));
     QIcon icon;
-    for (int size : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    for (const QString& file : bitmaps.entryList(QDir::Files)) {
+        const int size = QStringView(file).chopped(4).toInt();
+        icon.addFile(bitmaps.filePath(file), QSize(size, size));
+    }
     QGuiApplication::setWindowIcon(icon);
 }

@@ -25,6 +25,10 @@ struct RulesModel {
 
     // The boxes shown: the used slots, and box 0 always.
     int Shown() const { return std::max(lastSlot, 0) + 1; }
+    // The used slot after box k, and before it, each wrapping round; -1 before box 0 when no
+    // slot is used.
+    int Next(int k) const { return k + 1 > lastSlot ? 0 : k + 1; }
+    int Previous(int k) const { return k - 1 < 0 ? lastSlot : k - 1; }
     const std::string& Guess(std::size_t i) const
     {
         return slotOfCell[i] < 0 ? plain[i] : entries[slotOfCell[i]];

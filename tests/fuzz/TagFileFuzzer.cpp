@@ -111,14 +111,18 @@ std::vector<std::string> LinesByTheRule(std::string_view file)
     return lines;
 }
 
-// The rule for a tag: 1 to 80 cells once the line break is fitted.
-bool Playable(const std::string& line, int wrapIndex)
+// Whether a line lays out in no more cells than the board has, once the line break is fitted.
+bool FitsTheBoard(std::string_view line, int wrapIndex)
 {
-    if (line.empty() || line == kLong)
-        return false;
     std::u32string decoded;
     DecodeLine(line, decoded);
     return LaidOutLength(decoded, wrapIndex) <= static_cast<std::size_t>(kBoardCells);
+}
+
+// The rule for a tag: 1 to 80 cells once the line break is fitted.
+bool Playable(const std::string& line, int wrapIndex)
+{
+    return !line.empty() && line != kLong && FitsTheBoard(line, wrapIndex);
 }
 
 std::string Text(const TagLine& line)
@@ -145,7 +149,7 @@ std::vector<std::string> CheckReader(const Input& input)
             playable.push_back(line);
     }
     MemorySource source = SourceOf(input);
-    TagFileReader reader(source, {input.bufferBytes, kMaxTagBytes, kMaxTagFileBytes});
+    TagFileReader reader(source, {.bufferBytes = input.bufferBytes});
 
     Require(reader.Start().done(), "bytes in memory open");
     std::vector<std::string> read;
@@ -157,11 +161,7 @@ std::vector<std::string> CheckReader(const Input& input)
     });
     Require(read == byTheRule, "ForEachLine splits the lines by the rule");
 
-    std::u32string scratch;
-    const auto fits = [&](std::string_view line) {
-        DecodeLine(line, scratch);
-        return LaidOutLength(scratch, input.wrapIndex) <= static_cast<std::size_t>(kBoardCells);
-    };
+    const auto fits = [&](std::string_view line) { return FitsTheBoard(line, input.wrapIndex); };
     Require(reader.Start().done(), "bytes in memory open again");
     Require(reader.CountLines(fits) == playable.size(), "CountLines counts the playable lines");
     for (std::size_t n : {std::size_t{1}, playable.size() / 2 + 1, playable.size()}) {
@@ -277,10 +277,7 @@ std::string LaidOut(const std::string& line, int wrapIndex)
     DecodeLine(line, tag);
     UpperCase(tag);
     AdjustLineBreak(tag, wrapIndex);
-    std::string row;
-    for (char32_t c : tag)
-        row += EncodeUtf8(c);
-    return row;
+    return EncodeUtf8(tag);
 }
 
 // The whole game against the model.
@@ -326,17 +323,16 @@ void Play(Puzzle& puzzle, CheckingBoard& board, RulesModel& model, std::string_v
             if (c == 8)
                 model.Change(k, "");
             if (c == 13)
-                model.Gain(k + 1 > model.lastSlot ? 0 : k + 1);
+                model.Gain(model.Next(k));
             break;
         }
         case 2: {
             const auto key = static_cast<SlotKey>(arg % 3);
             puzzle.KeyDown(k, key);
             if (key == SlotKey::Right)
-                model.Gain(k + 1 > model.lastSlot ? 0 : k + 1);
-            else if (const int m = k - 1 < 0 ? model.lastSlot : k - 1;
-                     key == SlotKey::Left && m >= 0)
-                model.Gain(m);
+                model.Gain(model.Next(k));
+            else if (key == SlotKey::Left && model.Previous(k) >= 0)
+                model.Gain(model.Previous(k));
             else if (key == SlotKey::Delete)
                 model.Change(k, "");
             break;

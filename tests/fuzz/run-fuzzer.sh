@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
-# run-fuzzer.sh FUZZER SEED_CORPUS: fuzzes for GLORVANE_FUZZ_SECONDS (60 by default) from a
-# copy of the seed corpus, so that the corpus in the repository stays as it is. A crash leaves
-# its input in the current folder and fails the run.
+# run-fuzzer.sh FUZZER SEED_CORPUS SECONDS: fuzzes for that many seconds from a copy of the
+# seed corpus, so that the corpus in the repository stays as it is. A crash leaves its input in
+# the current folder and fails the run.
 set -euo pipefail
-fuzzer=$1 seeds=$2
-seconds=${GLORVANE_FUZZ_SECONDS:-60}
+fuzzer=$1 seeds=$2 seconds=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r "$seeds" "$work/corpus"

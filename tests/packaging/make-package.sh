@@ -1,7 +1,7 @@
 # Sourced by the package checks: make_package BUILD_DIR builds the Debian package of that build
 # folder into a scratch folder, and sets `work` (the scratch folder, removed when the calling
-# shell exits) and `deb` (the package). fail MESSAGE ends the check.
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shell exits) and `deb` (the package).
+. "$(dirname "${BASH_SOURCE[0]}")/../common/checks.sh"
 
 make_package() {
     work=$(mktemp -d)

@@ -18,14 +18,6 @@ namespace {
 
 constexpr int kWrap = 44;
 
-std::string Utf8(const std::u32string& text)
-{
-    std::string out;
-    for (char32_t c : text)
-        out += EncodeUtf8(c);
-    return out;
-}
-
 // The tag that PickTag chooses from `file` when the draw after its reseed picks r of `count`
 // lines.
 std::string Pick(ByteSource& file, int r, int count)
@@ -34,7 +26,7 @@ std::string Pick(ByteSource& file, int r, int count)
     RecordingBoard board;
     const TagPick pick = PickTag(file, kWrap, random, board);
     EXPECT_TRUE(pick.outcome.done()) << pick.outcome.reason;
-    return Utf8(pick.tag);
+    return EncodeUtf8(pick.tag);
 }
 
 std::string Pick(std::string_view bytes, int r, int count)

@@ -2,8 +2,8 @@
 
 #include "FileSource.h"
 #include "MemorySource.h"
-#include "PickTag.h"
 #include "SplitLines.h"
+#include "TagFile.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -209,7 +208,6 @@ TEST(TagFileReader, refusesASourceOfMoreThanTheMostBytes)
             EXPECT_LT(lines.size(), 3u) << c.name << ": the last line is not given";
         }
     }
-    EXPECT_EQ(ReadLimits{}.mostBytes, std::uint64_t{64} << 20);
     MemorySource big(std::string(3 << 10, 'x'));
     TagFileReader reader(big, {.mostBytes = 2 << 10});
     EXPECT_EQ(reader.Start().reason, "it is larger than 2 KiB, the most that a tag file may be");

@@ -8,9 +8,9 @@ set -euo pipefail
 game=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
+. "$here/../common/checks.sh"
 . "$here/../common/xvfb.sh"
 start_xvfb "$work"
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # No display at all, a dead X server, a Wayland socket that is not there.
 mkdir "$work/nowhere"
@@ -51,7 +51,7 @@ window=$(wait_for_window "$pid") || { cat "$work/game.log"; fail "no game window
 # The class that the desktop entry names, and the game's own icon at the sizes built in.
 class=$(xprop -id "$window" WM_CLASS)
 [ "$class" = 'WM_CLASS(STRING) = "glorvane", "org.glorvane.glorvane"' ] || fail "$class"
-icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ' || true)
 [ "$icons" = "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) " ] ||
     fail "the window's icons are: $icons"
 xdotool windowfocus --sync "$window" key ctrl+x

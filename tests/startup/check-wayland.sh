@@ -6,13 +6,14 @@
 set -euo pipefail
 game=$(readlink -f "$1")
 work=$(mktemp -d)
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/../common/checks.sh"
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 weston --backend=headless-backend.so --use-pixman --socket=glorvane-check --width=1024 \
     --height=768 --idle-time=0 >"$work/weston.log" 2>&1 &
 weston=$!
-trap 'kill $weston 2>/dev/null; wait $weston 2>/dev/null; rm -rf "$work"' EXIT
+pid=
+trap 'kill $pid $weston 2>/dev/null; wait $weston 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/glorvane-check" ] && break; sleep 0.1; done
 [ -S "$XDG_RUNTIME_DIR/glorvane-check" ] || { cat "$work/weston.log"; fail "weston did not start"; }
 
@@ -27,7 +28,10 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 # The requests of the game's toplevel, e.g. -> xdg_toplevel@15.set_title("Glorvane").
-said() { grep -o "xdg_toplevel@[0-9]*\.$1([^)]*)" "$work/game.log" | tail -n 1 | sed 's/.*(\(.*\))/\1/'; }
+said() {
+    grep -o "xdg_toplevel@[0-9]*\.$1([^)]*)" "$work/game.log" | tail -n 1 | sed 's/.*(\(.*\))/\1/' ||
+        true
+}
 [ "$(said set_title)" = '"Glorvane"' ] || fail "the title is $(said set_title)"
 [ "$(said set_app_id)" = '"org.glorvane.glorvane"' ] || fail "the app id is $(said set_app_id)"
 least=$(said set_min_size) most=$(said set_max_size)
@@ -36,9 +40,7 @@ least=$(said set_min_size) most=$(said set_max_size)
 echo "on Wayland: title Glorvane, app id org.glorvane.glorvane, fixed size $least"
 
 kill -TERM "$pid"
-status=0
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && { kill -KILL "$pid"; fail "SIGTERM did not end the program"; }
-wait "$pid" || status=$?
-[ "$status" = 0 ] || { tail -n 20 "$work/game.log"; fail "the program ended with status $status"; }
+wait_for_exit "$pid" || fail "SIGTERM did not end the program"
+[ "$exit_status" = 0 ] ||
+    { tail -n 20 "$work/game.log"; fail "the program ended with status $exit_status"; }
 echo "SIGTERM ends it with status 0"

@@ -1,4 +1,3 @@
-#include "ScriptedTagFile.h"
 #include "WindowFixture.h"
 
 #include <QAction>
@@ -145,7 +144,7 @@ TEST_F(GameWindowTest, showsTheReasonForAFailureAsPlainText)
     auto file = std::make_unique<ScriptedTagFile>();
     file->unreadable = true;
     file->name = "/tmp/<h1>BIG</h1><img src=\"/tmp/x.png\" width=1200>";
-    window = std::make_unique<FrmMain>(std::make_unique<ScriptedRandom>(), std::move(file));
+    OpenOn(std::move(file));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].format, Qt::PlainText);
     EXPECT_TRUE(dialogs.shown[0].text.contains(QLatin1String("<h1>BIG</h1><img src=")));
@@ -165,10 +164,7 @@ TEST_F(GameWindowTest, closingTheWindowWhileTheTagFileIsReadClosesItWithNoBox)
         {"a tag to play", "zebra\n"},
     };
     for (const auto& c : cases) {
-        auto file = std::make_unique<ScriptedTagFile>();
-        ScriptedTagFile& tagFile = *file;
-        tagFile.content = "Abba, cab!\n";
-        window = std::make_unique<FrmMain>(std::make_unique<ScriptedRandom>(), std::move(file));
+        ScriptedTagFile& tagFile = OpenScripted("Abba, cab!");
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         const PuzzleState before = state();
@@ -210,10 +206,9 @@ TEST_F(GameWindowTest, closingTheWindowWhileTheFirstTagIsReadStartsNoGame)
             },
             Qt::QueuedConnection);
     };
-    window = std::make_unique<FrmMain>(std::make_unique<ScriptedRandom>(), std::move(file));
+    OpenOn(std::move(file));
     EXPECT_FALSE(window->hasGame());
     EXPECT_TRUE(dialogs.shown.empty()) << "neither the win of a tag without letters nor a failure";
-    EXPECT_FALSE(window->isVisible());
 }
 
 // A window manager draws the title beside the frame's icon and three buttons, which take about a

@@ -1,12 +1,11 @@
 // Plays thousands of random sequences of keys, clicks and menu commands on the real window and
-// checks it after every step against a small model of the rules written for this test.
+// checks it after every step against a plain model of the rules (RulesModel.h).
 //
 // The sequences have the seeds 1000, 1001, ...: GLORVANE_MODEL_SEQUENCES sets how many are played
 // (300 by default; ./run-tests plays 2000), GLORVANE_MODEL_FIRST_SEED where they start, and
 // GLORVANE_MODEL_PART=i/n plays only every n-th of them from the i-th (1 to n), so that n tests
 // share the work. GLORVANE_MODEL_SEED replays the one sequence of that seed. A failure prints its
-// seed and the
-// steps that led to it.
+// seed and the steps that led to it.
 
 #include "Letters.h"
 #include "RulesModel.h"
@@ -70,9 +69,9 @@ struct ModelTest : WindowFixture {
             steps << (key == 0 ? "Enter " : key == 1 ? "Right " : "Left ");
             Press(key == 0 ? Qt::Key_Return : key == 1 ? Qt::Key_Right : Qt::Key_Left);
             if (key < 2)
-                MoveTo(k + 1 > model.lastSlot ? 0 : k + 1);
-            else if (const int m = k - 1 < 0 ? model.lastSlot : k - 1; m >= 0)
-                MoveTo(m);
+                MoveTo(model.Next(k));
+            else if (model.Previous(k) >= 0)
+                MoveTo(model.Previous(k));
         } else if (roll < 62) {
             const bool forward = Draw(2);
             steps << (forward ? "Tab " : "Shift+Tab ");

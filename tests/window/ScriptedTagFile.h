@@ -1,15 +1,14 @@
 #pragma once
 
 #include "ByteSource.h"
+#include "MemorySource.h"
 
-#include <algorithm>
-#include <cstring>
 #include <functional>
 #include <string>
 
 // A tag file held in memory, whose every Read first runs `duringRead` (when set): a way to do
 // something while the game is in the middle of reading it. With `unreadable` set, it cannot be
-// opened, and says so with `name` in the message.
+// opened, and says so with `name` in the message. Each opening reads `content` as it is then.
 class ScriptedTagFile : public ByteSource {
 public:
     std::string content;
@@ -21,22 +20,19 @@ public:
     {
         if (unreadable)
             return Outcome::Failure("No such file or directory");
-        position = 0;
-        return {};
+        reading = MemorySource(content, name);
+        return reading.Open();
     }
-    std::uint64_t Size() const override { return content.size(); }
+    std::uint64_t Size() const override { return reading.Size(); }
     Outcome Read(char* buffer, std::size_t size, std::size_t& count) override
     {
         if (duringRead)
             duringRead();
-        count = std::min(size, content.size() - position);
-        std::memcpy(buffer, content.data() + position, count);
-        position += count;
-        return {};
+        return reading.Read(buffer, size, count);
     }
-    void Close() override {}
+    void Close() override { reading.Close(); }
     std::string Name() const override { return name; }
 
 private:
-    std::size_t position = 0;
+    MemorySource reading{{}};
 };

@@ -40,14 +40,20 @@ struct WindowFixture : ::testing::Test {
     }
 
     // Creates the window on a tag file in memory, which the test can change and watch while it
-    // is read: see ScriptedTagFile. Its first game is on `tag`.
+    // is read (see ScriptedTagFile), and returns the file. Its first game is on `file` as given.
+    ScriptedTagFile& OpenOn(std::unique_ptr<ScriptedTagFile> file)
+    {
+        ScriptedTagFile& scripted = *file;
+        window = std::make_unique<FrmMain>(std::make_unique<ScriptedRandom>(), std::move(file));
+        return scripted;
+    }
+
+    // The same, the first game on `tag`.
     ScriptedTagFile& OpenScripted(const std::string& tag)
     {
         auto file = std::make_unique<ScriptedTagFile>();
-        ScriptedTagFile& scripted = *file;
-        scripted.content = tag + "\n";
-        window = std::make_unique<FrmMain>(std::make_unique<ScriptedRandom>(), std::move(file));
-        return scripted;
+        file->content = tag + "\n";
+        return OpenOn(std::move(file));
     }
 
     // Shows the window with the keyboard focus.

@@ -1,0 +1,18 @@
+# Sourced by the checks that are shell scripts. fail MESSAGE ends the check with a FAIL line.
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# wait_for_exit PID: waits up to twenty seconds for the process, a child of the calling shell,
+# to end, and sets exit_status; fails, and kills it, when it does not end.
+wait_for_exit() {
+    local pid=$1
+    for _ in $(seq 200); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        kill -KILL "$pid"
+        return 1
+    fi
+    exit_status=0
+    wait "$pid" || exit_status=$?
+}
