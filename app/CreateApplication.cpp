@@ -2,10 +2,12 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -19,32 +21,85 @@ struct HeldMessage {
 QtMessageHandler passOn = nullptr;
 QList<HeldMessage> held;
 
+// Whether Qt said something that starts with `start`, in `category` when one is given.
+bool Said(const char* category, const QString& start)
+{
+    for (const HeldMessage& message : std::as_const(held)) {
+        if ((!category || message.category == category) && message.text.startsWith(start))
+            return true;
+    }
+    return false;
+}
+
+// Why Qt could not start, in one line, from what it said on the way and in its last words.
+QString WhyNoStart(const QString& lastWords)
+{
+    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+    const QString asked =
+        chosen.isEmpty() ? QString()
+                         : QLatin1String(" for QT_QPA_PLATFORM=") + QString::fromLocal8Bit(chosen);
+    if (Said("qt.qpa.xcb", QStringLiteral("could not connect to display")) ||
+        Said(nullptr, QStringLiteral("Failed to create wl_display")) ||
+        !Said("qt.qpa.plugin", QStringLiteral("Could not"))) {
+        return QLatin1String("Glorvane needs a graphical desktop: no X11 or Wayland display was "
+                             "found") +
+               asked + QLatin1Char('.');
+    }
+    static const QRegularExpression plugins(
+        QStringLiteral("Available platform plugins are: ([^\\n]*?)\\.?\\s*$"));
+    const QRegularExpressionMatch available = plugins.match(lastWords);
+    const QString installed = available.hasMatch() ? available.captured(1) : QStringLiteral("none");
+    static const QRegularExpression named(QStringLiteral("\"([^\"]*)\""));
+    QString plugin;
+    for (const HeldMessage& message : std::as_const(held)) {
+        if (message.category == "qt.qpa.plugin")
+            plugin = named.match(message.text).captured(1);
+    }
+    const QString why = Said("qt.qpa.plugin", QStringLiteral("Could not find"))
+                            ? QStringLiteral("Qt has no platform plugin \"%1\"")
+                            : QStringLiteral("Qt's platform plugin \"%1\" is installed but could "
+                                             "not be loaded (QT_DEBUG_PLUGINS=1 tells why)");
+    return QLatin1String("Glorvane cannot start: ") + why.arg(plugin) + asked +
+           QLatin1String("; the platform plugins installed are: ") + installed + QLatin1Char('.');
+}
+
 void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type != QtFatalMsg) {
         held.append({type, QByteArray(context.category), text});
         return;
     }
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    const QByteArray asked = platform.isEmpty() ? QByteArray() : " for QT_QPA_PLATFORM=" + platform;
-    std::fprintf(stderr,
-                 "Glorvane needs a graphical desktop: no X11 or Wayland display was found%s.\n",
-                 asked.constData());
+    std::fprintf(stderr, "%s\n", WhyNoStart(text).toLocal8Bit().constData());
     std::fflush(stderr);
     std::_Exit(EXIT_FAILURE);
 }
 
 } // namespace
 
-std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv)
+std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv, const QByteArray& platform)
 {
+    // The platform goes to Qt as its own option would.
+    static std::vector<char*> arguments;
+    static QByteArray platformOption = "-platform";
+    static QByteArray platformName;
+    arguments.assign(argv, argv + argc);
+    if (!platform.isEmpty()) {
+        platformName = platform;
+        arguments.push_back(platformOption.data());
+        arguments.push_back(platformName.data());
+    }
+    arguments.push_back(nullptr);
+    static int count;
+    count = static_cast<int>(arguments.size()) - 1;
+
     passOn = qInstallMessageHandler(HoldOrEnd);
-    auto app = std::make_unique<QApplication>(argc, argv);
+    auto app = std::make_unique<QApplication>(count, arguments.data());
     qInstallMessageHandler(passOn);
     for (const HeldMessage& message : std::as_const(held)) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
         passOn(message.type, context, message.text);
     }
     held.clear();
+    argc = count;
     return app;
 }

@@ -1,13 +1,18 @@
 #include "CloseOnSignals.h"
 #include "CreateApplication.h"
+#include "FramePlan.h"
 #include "FrmMain.h"
 #include "GameIdentity.h"
+#include "OwnTitleBar.h"
 
 #include <cstdlib>
 
 int main(int argc, char* argv[])
 {
-    const auto app = CreateApplication(argc, argv);
+    const FramePlan frame = PlanFrame(ReadDesktopFacts());
+    const auto app = CreateApplication(argc, argv, frame.platform);
+    UseOwnTitleBar(frame.ownTitleBarOnWayland &&
+                   QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
     SetGameIdentity();
     CloseOnSignals();
     FrmMain frmMain;

@@ -3,16 +3,18 @@
 
 # What the game needs to build on a brand-new Debian 12, and to be packaged with the README's
 # `cmake --build build --target package`: the compiler and CMake, GoogleTest (the configure step
-# looks for it), Qt 6, rsvg-convert for the icon's bitmaps, dpkg-shlibdeps and `file` for the
-# package's library dependencies, and the metric twin of the board's Times New Roman.
-BUILD_PACKAGES=(g++ make cmake libgtest-dev qt6-base-dev librsvg2-bin dpkg-dev file
-    fonts-liberation)
+# looks for it), Qt 6, the Wayland client library (with pkg-config to find it), rsvg-convert for
+# the icon's bitmaps, dpkg-shlibdeps and `file` for the package's library dependencies, and the
+# metric twin of the board's Times New Roman.
+BUILD_PACKAGES=(g++ make cmake pkgconf libgtest-dev qt6-base-dev libwayland-dev librsvg2-bin
+    dpkg-dev file fonts-liberation)
 # What the tests need besides: the desktop validators, lintian and hardening-check for the
-# package, an X server with a session bus and an AT-SPI client, and a headless Wayland compositor
-# with Qt's Wayland platform, for the checks on the real program; clang with its fuzzer runtime,
-# and Google Benchmark.
+# package, an X server with a session bus and an AT-SPI client, and two Wayland compositors (weston
+# with XWayland, sway) with Qt's Wayland platform, for the checks on the real program; clang with
+# its fuzzer runtime, and Google Benchmark.
 TEST_PACKAGES=(desktop-file-utils appstream lintian devscripts xvfb x11-utils xdotool dbus-daemon
-    at-spi2-core python3-pyatspi weston qt6-wayland clang libclang-rt-14-dev libbenchmark-dev)
+    at-spi2-core python3-pyatspi weston xwayland sway qt6-wayland clang libclang-rt-14-dev
+    libbenchmark-dev)
 
 # Installs the given Debian packages that are not installed yet. As root it runs apt-get, which
 # prints what it installs as it goes; otherwise it changes nothing, prints the line that a root

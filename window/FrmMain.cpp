@@ -3,15 +3,19 @@
 #include "BoardGrid.h"
 #include "FileSource.h"
 #include "HorizontalLine.h"
+#include "OwnTitleBar.h"
 #include "PickTag.h"
 #include "SlotBox.h"
+#include "TitleBar.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QVBoxLayout>
 
 #include <cstdio>
 
@@ -86,14 +90,7 @@ FrmMain::FrmMain(std::unique_ptr<RandomSource> randomSource,
       puzzle(*this, *random, *tagFile)
 {
     setWindowTitle(QStringLiteral("Glorvane"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    auto* client = new QWidget(this);
-    client->setFixedSize(kClientWidth, kClientHeight);
-    setCentralWidget(client);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-
+    createFrame();
     createMenus();
     createFirstElements();
     LayOutBoard();
@@ -108,15 +105,53 @@ FrmMain::FrmMain(std::unique_ptr<RandomSource> randomSource,
 
 FrmMain::~FrmMain() = default;
 
+void FrmMain::createFrame()
+{
+    // Qt takes any of the title bar's hints to mean a frame from the desktop.
+    const bool ownTitleBar = UsesOwnTitleBar();
+    setWindowFlags(ownTitleBar ? Qt::Window | Qt::FramelessWindowHint
+                               : Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                     Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                     Qt::WindowCloseButtonHint);
+
+    // The client area keeps its size and stays in the middle of whatever the window is given.
+    client = new QWidget;
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(kClientWidth, kClientHeight);
+    auto* holder = new QWidget(this);
+    auto* middle = new QGridLayout(holder);
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->addWidget(client, 0, 0, Qt::AlignCenter);
+    setCentralWidget(holder);
+
+    auto* bar = new QMenuBar;
+    if (ownTitleBar) {
+        auto* top = new QWidget(this);
+        auto* column = new QVBoxLayout(top);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        column->addWidget(new TitleBar(this, true));
+        column->addWidget(bar);
+        setMenuWidget(top);
+    } else {
+        setMenuBar(bar);
+    }
+    // Where the desktop draws the frame, the window is of fixed size. With its own title bar it
+    // takes any larger size that the compositor imposes (maximised, fullscreen, tiled), with the
+    // board in the middle, as a compositor may end a window that cannot take it.
+    layout()->setSizeConstraint(ownTitleBar ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
+    menus = bar;
+}
+
 void FrmMain::createMenus()
 {
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile = menus->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuNewGame = AddCommand(mnuFile, "mnuNewGame", QStringLiteral("&New Game"), Qt::Key_F2);
     mnuSeperator1 = mnuFile->addSeparator();
     mnuExit = AddCommand(mnuFile, "mnuExit", QStringLiteral("E&xit"), Qt::CTRL | Qt::Key_X);
 
-    mnuPuzzle = menuBar()->addMenu(QStringLiteral("&Puzzle"));
+    mnuPuzzle = menus->addMenu(QStringLiteral("&Puzzle"));
     mnuPuzzle->setObjectName(QStringLiteral("mnuPuzzle"));
     mnuCheckLetter = AddCommand(mnuPuzzle, "mnuCheckLetter", QStringLiteral("&Check Letter"),
                                 Qt::CTRL | Qt::Key_C);
@@ -142,7 +177,6 @@ void FrmMain::createMenus()
 
 void FrmMain::createFirstElements()
 {
-    QWidget* client = centralWidget();
     const QFont font = BoardFont();
     const auto first = [&](BoardRow row) { return RectOf(PlaceOnBoard(row, 0, kClientWidth, 0)); };
     lblSolve[0] = MakeLabel(client, ElementName("lblSolve", 0), font, first(BoardRow::SlotLetter),
@@ -173,7 +207,7 @@ void FrmMain::connectBox(SlotBox* box)
 
 void FrmMain::LayOutBoard()
 {
-    const int width = centralWidget()->width();
+    const int width = client->width();
     const int wrapIndex = ComputeWrapIndex(width);
     puzzle.SetWrapIndex(wrapIndex);
     // Copies start disabled and hidden, each where the board's grid puts it.

@@ -18,6 +18,7 @@ class HorizontalLine;
 class QAction;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class SlotBox;
 
 // The game's one window: the slots above the line, the guess and cipher rows below it. It owns
@@ -45,6 +46,8 @@ public:
     ~FrmMain() override;
 
     bool hasGame() const { return started; }
+    // The area below the menu bar that holds the board, 727 x 305 pixels.
+    QWidget* clientArea() const { return client; }
     const PuzzleState& state() const { return puzzle.state(); }
 
     // The commands of the menus. New Game says so when the tag file fails, and keeps the game
@@ -72,6 +75,9 @@ private:
     void ShowWinMessage() override;
     void MoveFocus(int m) override;
 
+    // The window's flags, its title bar where the game draws one, its menu bar and its client
+    // area.
+    void createFrame();
     void createMenus();
     // The first element of each of the board's arrays, and the line, which the others copy.
     void createFirstElements();
@@ -99,6 +105,8 @@ private:
     std::array<QLabel*, kBoardSlots> lblSolve{};  // slot letters
     std::array<SlotBox*, kBoardSlots> txtSolve{}; // slot boxes
     HorizontalLine* Line1 = nullptr;
+    QWidget* client = nullptr;
+    QMenuBar* menus = nullptr;
 
     QMenu* mnuFile = nullptr;
     QAction* mnuNewGame = nullptr;

@@ -4,13 +4,9 @@
 #include <QMessageBox>
 #include <QString>
 
-// The game's message boxes over one window: modal, with an icon, a title, a text shown as plain
-// text and a single OK button.
-//
-// Each box is made wide enough for the window manager to show its whole title beside the buttons
-// of its frame, which a box that fits only a short text leaves no room for. All boxes share one
-// icon for their OK button: a new box would make one of its own each time, and Qt's pixmap cache
-// would keep its picture, about 2 KB a box, long after the box is gone.
+// The game's message boxes over one window (MessageBox.h). All boxes share one icon for their
+// OK button: a new box would make one of its own each time, and Qt's pixmap cache would keep its
+// picture, about 2 KB a box, long after the box is gone.
 class MessageBoxes {
 public:
     explicit MessageBoxes(QWidget* parent) : parent(parent) {}

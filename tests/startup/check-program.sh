@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# check-program.sh GAME: runs the real program. With no display to reach it says so in one line
-# and ends with status 1. On a private X server, without a tags.txt it shows only its message box,
+# check-program.sh GAME: runs the real program. With no display to reach, or no such platform
+# plugin as QT_QPA_PLATFORM names, it says so in one line and ends with status 1. On a private X server, without a tags.txt it shows only its message box,
 # says the same on standard error and, after OK, ends with a non-zero status; with one it shows
 # the fixed 727-pixel-wide window with the game's class and icon, Ctrl+X ends it with status 0,
 # and so does SIGTERM, as at the end of a session.
@@ -25,6 +25,16 @@ for display in "" "DISPLAY=:9999" "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=no-su
         { cat "$work/err"; fail "with ${display:-no display}, not the one line"; }
 done
 echo "without a display: one line, $(head -c 60 "$work/err")..., and status 1"
+
+# A platform plugin that is not there is no missing display: the line says so, with the ones that
+# are.
+status=0
+(cd "$work/nowhere" && exec env QT_QPA_PLATFORM=bogus "$game") >"$work/out" 2>"$work/err" || status=$?
+[ "$status" = 1 ] || fail "with a plugin that is not there: status $status"
+[ "$(wc -l <"$work/err")" = 1 ] &&
+    grep -q '^Glorvane cannot start: Qt has no platform plugin "bogus" for QT_QPA_PLATFORM=bogus; the platform plugins installed are: .*xcb' "$work/err" ||
+    { cat "$work/err"; fail "with a plugin that is not there, not the one line"; }
+echo "with a plugin that is not there: $(cat "$work/err")"
 
 width_of() { xwininfo -id "$1" | awk '/Width:/ {print $2}'; }
 

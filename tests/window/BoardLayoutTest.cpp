@@ -31,7 +31,7 @@ TEST_F(BoardLayoutTest, placesEveryControlWhereTheBoardsGridSaysForItsWidth)
                 this->control(QStringLiteral("%1(%2)").arg(QLatin1String(a.array)).arg(i));
             ASSERT_NE(control, nullptr) << a.array << i;
             EXPECT_EQ(control->geometry(), at(PlaceOnBoard(a.row, i, 727, 44))) << a.array << i;
-            EXPECT_EQ(control->parentWidget(), window->centralWidget()) << a.array << i;
+            EXPECT_EQ(control->parentWidget(), window->clientArea()) << a.array << i;
         }
     }
     // The line runs a pixel past the client area.
@@ -92,13 +92,13 @@ TEST_F(BoardLayoutTest, isAFixedWindowThatCanBeClosedAndMinimisedButNotMaximised
     EXPECT_EQ(window->windowTitle(), QLatin1String("Glorvane"));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_EQ(window->size(), window->minimumSize());
-    EXPECT_EQ(window->centralWidget()->size(), QSize(727, 305));
+    EXPECT_EQ(window->clientArea()->size(), QSize(727, 305));
     const Qt::WindowFlags flags = window->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     window->resize(1000, 600);
-    EXPECT_EQ(window->centralWidget()->size(), QSize(727, 305)) << "not resizable";
+    EXPECT_EQ(window->clientArea()->size(), QSize(727, 305)) << "not resizable";
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #pragma once
 
-#include <QAbstractButton>
+#include "MessageBox.h"
+#include "TitleBar.h"
+
 #include <QApplication>
-#include <QMessageBox>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 #include <vector>
@@ -22,6 +26,8 @@ public:
         int width;
         QFont font;
         qint64 okIcon; // the cache key of the OK button's icon, 0 for none
+        bool ownTitleBar;
+        bool fixedSize;
     };
 
     DialogWatcher() { QApplication::instance()->installEventFilter(this); }
@@ -32,25 +38,28 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* box = qobject_cast<QMessageBox*>(watched);
+        auto* box = qobject_cast<MessageBox*>(watched);
         if (box && event->type() == QEvent::Show) {
             // Answered from the box's own event loop, once it runs.
             QMetaObject::invokeMethod(
-                this, [this, guarded = QPointer<QMessageBox>(box)] { answer(guarded); },
+                this, [this, guarded = QPointer<MessageBox>(box)] { answer(guarded); },
                 Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    void answer(QMessageBox* box)
+    void answer(MessageBox* box)
     {
         if (!box || !box->isVisible())
             return;
-        QAbstractButton* ok = box->button(QMessageBox::Ok);
-        shown.push_back({box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()),
-                         ok != nullptr, box->textFormat(), box->width(), box->font(),
-                         ok && !ok->icon().isNull() ? ok->icon().cacheKey() : 0});
+        QPushButton* ok = box->okButton();
+        const auto buttons = box->findChildren<QAbstractButton*>();
+        shown.push_back({box->windowTitle(), box->text(), box->icon(), int(buttons.size()),
+                         ok != nullptr, box->textLabel()->textFormat(), box->width(), box->font(),
+                         ok && !ok->icon().isNull() ? ok->icon().cacheKey() : 0,
+                         box->findChild<TitleBar*>() != nullptr,
+                         box->minimumSize() == box->maximumSize()});
         if (ok)
             QTest::mouseClick(ok, Qt::LeftButton);
         else

@@ -1,0 +1,68 @@
+#include "MessageBox.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace {
+
+// "|" stands for the zero-width space that marks a place to break a line.
+QString Marked(QString text)
+{
+    return text.replace(QChar(0x200B), QLatin1Char('|'));
+}
+
+TEST(MessageBoxTest, marksWhereALongTextMayBreak)
+{
+    const QFontMetrics metrics(QApplication::font());
+    const int x = metrics.horizontalAdvance(QLatin1Char('x'));
+    const struct {
+        const char* name;
+        QString text;
+        int width; // in x's
+        QString marked;
+    } cases[] = {
+        {"a short text", QStringLiteral("You won!"), 40, QStringLiteral("You won!")},
+        {"a path, after each slash", QStringLiteral("at /home/ann/tags.txt: gone"), 40,
+         QStringLiteral("at /|home/|ann/|tags.txt: gone")},
+        {"a name too long for a line, anywhere in it", QStringLiteral("/xxxxxx/b"), 4,
+         QStringLiteral("/|x|x|x|x|x|x|/|b")},
+        {"an accent stays with its letter", QStringLiteral("xxe\u0301xx"), 2,
+         QStringLiteral("x|x|e\u0301|x|x")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Marked(WithLineBreaks(c.text, metrics, c.width * x)).toStdString(),
+                  c.marked.toStdString())
+            << c.name;
+}
+
+// Eight folder names of 120 letters: the path is shown whole, broken where it must be, in a
+// box no wider than the screen.
+TEST(MessageBoxTest, showsALongPathWholeInABoxNoWiderThanTheScreen)
+{
+    QString path;
+    for (int i = 0; i < 8; ++i)
+        path += QLatin1Char('/') + QString(120, QLatin1Char('a' + i));
+    const QString text =
+        QStringLiteral("Cannot read the tag file %1/tags.txt: No such file or directory.")
+            .arg(path);
+    MessageBox box(QMessageBox::Critical, QStringLiteral("Glorvane"), text, nullptr);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+
+    EXPECT_EQ(box.text(), text);
+    const QLabel* label = box.textLabel();
+    EXPECT_EQ(label->text().remove(QChar(0x200B)), text) << "every character is shown";
+    const QRect needed = label->fontMetrics().boundingRect(
+        QRect(0, 0, label->width(), INT_MAX / 2), Qt::AlignLeft | Qt::TextWordWrap, label->text());
+    EXPECT_LE(needed.width(), label->width()) << "no line is cut at the label's edge";
+    EXPECT_LE(needed.height(), label->height()) << "no line is cut at the label's foot";
+    EXPECT_LE(box.frameGeometry().width(), box.screen()->availableGeometry().width());
+    EXPECT_EQ(box.minimumSize(), box.maximumSize()) << "the desktop's frame: a fixed size";
+}
+
+} // namespace

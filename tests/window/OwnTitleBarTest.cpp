@@ -1,0 +1,117 @@
+#include "OwnTitleBar.h"
+
+#include "TitleBar.h"
+#include "WindowFixture.h"
+
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+// The game's windows where the desktop leaves the frame to the program.
+struct OwnTitleBarTest : WindowFixture {
+    OwnTitleBarTest() { UseOwnTitleBar(true); }
+    ~OwnTitleBarTest() override { UseOwnTitleBar(false); }
+
+    TitleBar* titleBar() const { return window->findChild<TitleBar*>(); }
+
+    // The middle of the bar's part `part`, found by sweeping along the bar.
+    QPoint middleOf(QStyle::SubControl part) const
+    {
+        const TitleBar* bar = titleBar();
+        const int y = bar->height() / 2;
+        int first = -1, last = -1;
+        for (int x = 0; x < bar->width(); ++x) {
+            if (bar->partAt({x, y}) == part) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+        return {(first + last) / 2, first < 0 ? -1 : y};
+    }
+};
+
+TEST_F(OwnTitleBarTest, showsTheCaptionAMinimiseButtonAndACloseBoxAndNoMaximiseButton)
+{
+    OpenShown("Abba, cab!");
+    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint) << "no frame from the desktop";
+    TitleBar* bar = titleBar();
+    ASSERT_NE(bar, nullptr);
+    const QMenuBar* menus = window->findChild<QMenuBar*>();
+    EXPECT_LE(bar->mapTo(window.get(), QPoint(0, bar->height())).y(),
+              menus->mapTo(window.get(), QPoint()).y())
+        << "above the menu bar";
+    EXPECT_EQ(bar->width(), window->width());
+
+    std::set<QStyle::SubControl> parts;
+    for (int x = 0; x < bar->width(); ++x)
+        parts.insert(bar->partAt({x, bar->height() / 2}));
+    EXPECT_EQ(parts, (std::set<QStyle::SubControl>{
+                         QStyle::SC_TitleBarSysMenu, QStyle::SC_TitleBarLabel,
+                         QStyle::SC_TitleBarMinButton, QStyle::SC_TitleBarCloseButton}));
+
+    QTest::mouseDClick(bar, Qt::LeftButton, Qt::NoModifier, middleOf(QStyle::SC_TitleBarLabel));
+    EXPECT_EQ(window->windowState(), Qt::WindowNoState) << "a double-click maximises nothing";
+    EXPECT_EQ(window->windowTitle(), QLatin1String("Glorvane"));
+}
+
+TEST_F(OwnTitleBarTest, itsButtonsMinimiseAndCloseTheWindow)
+{
+    OpenShown("Abba, cab!");
+    QTest::mouseClick(titleBar(), Qt::LeftButton, Qt::NoModifier,
+                      middleOf(QStyle::SC_TitleBarMinButton));
+    EXPECT_TRUE(window->isMinimized());
+    window->showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    // A press on a button let go elsewhere does nothing, as with any button.
+    QTest::mousePress(titleBar(), Qt::LeftButton, Qt::NoModifier,
+                      middleOf(QStyle::SC_TitleBarCloseButton));
+    QTest::mouseRelease(titleBar(), Qt::LeftButton, Qt::NoModifier,
+                        middleOf(QStyle::SC_TitleBarLabel));
+    EXPECT_TRUE(window->isVisible());
+    QTest::mouseClick(titleBar(), Qt::LeftButton, Qt::NoModifier,
+                      middleOf(QStyle::SC_TitleBarCloseButton));
+    EXPECT_FALSE(window->isVisible());
+}
+
+// A compositor that draws no frame may impose a size (maximised, fullscreen): the window takes
+// any size not smaller than its own, with the board whole in the middle.
+TEST_F(OwnTitleBarTest, takesALargerSizeWithTheBoardInTheMiddle)
+{
+    OpenShown("Abba, cab!");
+    const QSize own = window->size();
+    EXPECT_EQ(window->minimumSize(), own);
+    EXPECT_EQ(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    const QPoint clientAt = window->clientArea()->mapTo(window.get(), QPoint());
+
+    window->resize(own + QSize(400, 200));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->clientArea()->size(), QSize(727, 305));
+    EXPECT_EQ(window->clientArea()->mapTo(window.get(), QPoint()), clientAt + QPoint(200, 100));
+
+    window->showFullScreen();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(titleBar()->isVisible()) << "a fullscreen window shows only itself";
+    window->showNormal();
+    window->resize(own);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(titleBar()->isVisible());
+    EXPECT_EQ(window->clientArea()->mapTo(window.get(), QPoint()), clientAt);
+}
+
+TEST_F(OwnTitleBarTest, givesTheMessageBoxesATitleBarAndNoFixedSize)
+{
+    OpenShown("Abba, cab!");
+    window->solvePuzzle();
+    folder.Write("");
+    window->newGame();
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    for (const auto& box : dialogs.shown) {
+        EXPECT_TRUE(box.ownTitleBar) << box.title.toStdString();
+        EXPECT_FALSE(box.fixedSize) << box.title.toStdString();
+    }
+}
+
+} // namespace

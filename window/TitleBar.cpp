@@ -1,0 +1,168 @@
+#include "TitleBar.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QStyleOptionTitleBar>
+#include <QStylePainter>
+#include <QWindow>
+
+namespace {
+
+// What the bar shows, of every part that the style can draw.
+constexpr QStyle::SubControls kParts = QStyle::SC_TitleBarLabel | QStyle::SC_TitleBarSysMenu |
+                                       QStyle::SC_TitleBarMinButton |
+                                       QStyle::SC_TitleBarCloseButton;
+
+bool IsButton(QStyle::SubControl part)
+{
+    return part == QStyle::SC_TitleBarMinButton || part == QStyle::SC_TitleBarCloseButton;
+}
+
+} // namespace
+
+TitleBar::TitleBar(QWidget* window, bool minimiseButton)
+    : QWidget(window), minimiseButton(minimiseButton)
+{
+    setObjectName(QStringLiteral("titleBar"));
+    setAttribute(Qt::WA_Hover);
+    setMouseTracking(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    window->installEventFilter(this);
+}
+
+void TitleBar::initStyleOption(QStyleOptionTitleBar* option) const
+{
+    option->initFrom(this);
+    const QWidget* top = window();
+    option->text = top->windowTitle();
+    option->icon = top->windowIcon();
+    option->subControls = kParts;
+    option->titleBarFlags =
+        Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (minimiseButton)
+        option->titleBarFlags |= Qt::WindowMinimizeButtonHint;
+    option->titleBarState = top->windowState();
+    // As Qt's MDI windows say it: the style reads the active look from both.
+    if (top->isActiveWindow()) {
+        option->state |= QStyle::State_Active;
+        option->titleBarState |= QStyle::State_Active;
+        option->palette.setCurrentColorGroup(QPalette::Active);
+    } else {
+        option->state &= ~QStyle::State_Active;
+        option->palette.setCurrentColorGroup(QPalette::Inactive);
+    }
+    const QStyle::SubControl active = pressed != QStyle::SC_None ? pressed : hovered;
+    option->activeSubControls = IsButton(active) ? active : QStyle::SC_None;
+    if (pressed != QStyle::SC_None)
+        option->state |= QStyle::State_Sunken;
+    else if (hovered != QStyle::SC_None)
+        option->state |= QStyle::State_MouseOver;
+    option->rect = rect();
+}
+
+QSize TitleBar::sizeHint() const
+{
+    QStyleOptionTitleBar option;
+    initStyleOption(&option);
+    const int height = style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, this);
+    // The caption and, beside it, room for the icon and the buttons, each about as wide as the
+    // bar is high.
+    const int width = fontMetrics().horizontalAdvance(option.text) + 4 * height + 16;
+    return {width, height};
+}
+
+QSize TitleBar::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+QStyle::SubControl TitleBar::partAt(const QPoint& point) const
+{
+    QStyleOptionTitleBar option;
+    initStyleOption(&option);
+    const QStyle::SubControl part =
+        style()->hitTestComplexControl(QStyle::CC_TitleBar, &option, point, this);
+    if (part == QStyle::SC_None && rect().contains(point))
+        return QStyle::SC_TitleBarLabel;
+    return part;
+}
+
+bool TitleBar::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::WindowStateChange:
+        // A fullscreen window shows nothing but itself.
+        setVisible(!(window()->windowState() & Qt::WindowFullScreen));
+        [[fallthrough]];
+    case QEvent::WindowTitleChange:
+    case QEvent::WindowIconChange:
+    case QEvent::ActivationChange:
+        updateGeometry();
+        update();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TitleBar::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionTitleBar option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_TitleBar, option);
+}
+
+void TitleBar::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    const QStyle::SubControl part = partAt(event->position().toPoint());
+    if (IsButton(part)) {
+        pressed = part;
+        update();
+    } else if (QWindow* handle = window()->windowHandle()) {
+        handle->startSystemMove();
+    }
+    event->accept();
+}
+
+void TitleBar::mouseMoveEvent(QMouseEvent* event)
+{
+    const QStyle::SubControl part = partAt(event->position().toPoint());
+    const QStyle::SubControl button = IsButton(part) ? part : QStyle::SC_None;
+    if (button != hovered) {
+        hovered = button;
+        update();
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void TitleBar::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || pressed == QStyle::SC_None) {
+        event->ignore();
+        return;
+    }
+    const QStyle::SubControl released = partAt(event->position().toPoint());
+    const QStyle::SubControl was = pressed;
+    pressed = QStyle::SC_None;
+    update();
+    if (released != was)
+        return; // let go elsewhere: nothing happens, as with any button
+    if (was == QStyle::SC_TitleBarMinButton)
+        window()->showMinimized();
+    else
+        window()->close();
+}
+
+void TitleBar::leaveEvent(QEvent* event)
+{
+    hovered = QStyle::SC_None;
+    update();
+    QWidget::leaveEvent(event);
+}
