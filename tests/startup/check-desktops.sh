@@ -175,14 +175,16 @@ weston-keys)
         ! grep -q 'error' <(grep -E 'xdg_wm_base@[0-9]+\.error|wl_display@1\.error' "$log") ||
             fail "a protocol error"
         echo "weston's keys maximise and make fullscreen the $what, which takes it and lives on"
-        if [ "$what" = box ]; then
-            press Return # the box's OK: the window appears
+        if [ "$what" = window ]; then
+            press ctrl+x
+            wait_for_exit "$pid" || fail "Ctrl+X did not end the game"
+            [ "$exit_status" = 0 ] || { tail -n 30 "$log"; fail "Ctrl+X: status $exit_status"; }
+        else
+            press Return # the box's OK: the window appears, which weston may leave unfocused
             wait_for 'set_title\("Glorvane"\)'
             alive_after 1 "after the start-up box"
+            end_with_sigterm
         fi
-        press ctrl+x
-        wait_for_exit "$pid" || fail "Ctrl+X did not end the game"
-        [ "$exit_status" = 0 ] || { tail -n 30 "$log"; fail "Ctrl+X: status $exit_status"; }
     done
     ;;
 sway)
