@@ -12,6 +12,9 @@ class ByteSource {
 public:
     virtual ~ByteSource() = default;
 
+    // Looks for the source anew, where it may be in more than one place; each new game calls
+    // it before it opens the source. Nothing to do for a source in one place.
+    virtual void Find() {}
     // Opens the source to read from its first byte, closing it first if it is open. A failure
     // gives the reason, such as the system's for a file that cannot be opened.
     virtual Outcome Open() = 0;

@@ -62,6 +62,7 @@ TagPick NoTag(const ByteSource& file)
 TagPick PickTag(ByteSource& file, int wrapIndex, RandomSource& random, Board& board,
                 std::size_t bufferBytes)
 {
+    file.Find();
     TagFileReader reader(file, {.bufferBytes = bufferBytes},
                          [&board] { return board.KeepReading(); });
     if (const Outcome started = reader.Start(); !started.done())

@@ -15,7 +15,8 @@ struct TagPick {
     std::u32string tag; // the chosen line, decoded, as the file spells it
 };
 
-// Picks a random playable line of `file`, each equally likely. A line is playable when it lays out
+// Looks for `file` (ByteSource::Find), then picks a random playable line of it, each equally
+// likely. A line is playable when it lays out
 // (after the line-break adjustment for `wrapIndex`) in 1 to 80 cells; other lines are passed over
 // as if they were not there. The file is read twice, in pieces of `bufferBytes`: once to count
 // the playable lines, then, after reseeding `random`, up to the r-th of them, where r is drawn

@@ -1,7 +1,8 @@
 #include "FrmMain.h"
 
 #include "BoardGrid.h"
-#include "FileSource.h"
+#include "TagFilePlaces.h"
+#include "TagFileSource.h"
 #include "HorizontalLine.h"
 #include "OwnTitleBar.h"
 #include "PickTag.h"
@@ -86,7 +87,7 @@ FrmMain::FrmMain(std::unique_ptr<RandomSource> randomSource,
     : QMainWindow(parent),
       random(randomSource ? std::move(randomSource) : std::make_unique<ClockSeededRandom>()),
       tagFile(tagFileSource ? std::move(tagFileSource)
-                            : std::make_unique<FileSource>(kTagFileName)),
+                            : std::make_unique<TagFileSource>(TagFilePlaces())),
       puzzle(*this, *random, *tagFile)
 {
     setWindowTitle(QStringLiteral("Glorvane"));

@@ -40,7 +40,8 @@ public:
     static constexpr int kClientHeight = 305;
 
     // Without a random source of its own, the window seeds one from the clock; without a tag
-    // file of its own, it reads tags.txt in the current directory.
+    // file of its own, it reads tags.txt of the current directory, or else the first in the data
+    // folders (TagFilePlaces.h), looked for again at each new game.
     explicit FrmMain(std::unique_ptr<RandomSource> random = nullptr,
                      std::unique_ptr<ByteSource> tagFile = nullptr, QWidget* parent = nullptr);
     ~FrmMain() override;

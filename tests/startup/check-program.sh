@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # check-program.sh GAME: runs the real program. With no display to reach, or no such platform
-# plugin as QT_QPA_PLATFORM names, it says so in one line and ends with status 1. On a private X server, without a tags.txt it shows only its message box,
-# says the same on standard error and, after OK, ends with a non-zero status; with one it shows
-# the fixed 727-pixel-wide window with the game's class and icon, Ctrl+X ends it with status 0,
-# and so does SIGTERM, as at the end of a session.
+# plugin as QT_QPA_PLATFORM names, it says so in one line and ends with status 1. On a private X
+# server, without a tags.txt here or in the data folders it shows only its message box, says the
+# same on standard error and, after OK, ends with a non-zero status; with one only in the user's
+# data folder it plays that; with one here it shows the fixed 727-pixel-wide window with the
+# game's class and icon, Ctrl+X ends it with status 0, and so does SIGTERM, as at the end of a
+# session.
 set -euo pipefail
 game=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -38,7 +40,9 @@ echo "with a plugin that is not there: $(cat "$work/err")"
 
 width_of() { xwininfo -id "$1" | awk '/Width:/ {print $2}'; }
 
+# No tags.txt here, nor in the data folders.
 mkdir "$work/empty"
+export XDG_DATA_HOME=$work/user XDG_DATA_DIRS=$work/system
 (cd "$work/empty" && exec "$game") >"$work/empty.log" 2>&1 &
 pid=$!
 box=$(wait_for_window "$pid") || { cat "$work/empty.log"; fail "no message box without tags.txt"; }
@@ -47,9 +51,20 @@ box=$(wait_for_window "$pid") || { cat "$work/empty.log"; fail "no message box w
 xdotool windowfocus --sync "$box" key Return
 wait_for_exit "$pid" || fail "the program did not end after OK"
 [ "$exit_status" != 0 ] || fail "the program ended with status 0 without tags.txt"
-said="glorvane: Cannot read the tag file $work/empty/tags.txt: No such file or directory."
+said="glorvane: Cannot read the tag file $work/empty/tags.txt: No such file or directory; nor is there one in $work/user/glorvane or $work/system/glorvane."
 grep -qxF "$said" "$work/empty.log" || { cat "$work/empty.log"; fail "standard error lacks: $said"; }
 echo "without tags.txt: a message box, the same words on standard error, then exit status $exit_status"
+
+# No tags.txt here, but one in the user's data folder: the game plays it.
+mkdir -p "$work/user/glorvane"
+printf 'Abba, cab!\n' >"$work/user/glorvane/tags.txt"
+(cd "$work/empty" && exec "$game") >"$work/user.log" 2>&1 &
+pid=$!
+window=$(wait_for_window "$pid") || { cat "$work/user.log"; fail "no game on the user's tags"; }
+[ "$(width_of "$window")" = 727 ] || { cat "$work/user.log"; fail "no game window on the user's tags"; }
+kill -TERM "$pid"
+wait_for_exit "$pid" || fail "SIGTERM did not end the program"
+echo "with tags.txt only in the user's data folder: the game plays it"
 
 mkdir "$work/game"
 printf 'Abba, cab!\n' >"$work/game/tags.txt"

@@ -12,6 +12,11 @@ int main(int argc, char* argv[])
     QTemporaryDir runtime;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    // A game without a tags.txt of its own finds none in the data folders either, whatever this
+    // machine has installed.
+    QTemporaryDir noData;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(noData.path()));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(noData.path()));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

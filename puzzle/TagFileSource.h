@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ByteSource.h"
+#include "FileSource.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The tag file of a new game, looked for in `places` (TagFilePlaces.h), in order: the first
+// whose name is there is the one read. A file that is there but cannot be read is refused, never
+// passed over. It looks when it is made, and again at each Find, which comes with each new game;
+// in between every Open opens the same file.
+class TagFileSource : public ByteSource {
+public:
+    explicit TagFileSource(std::vector<std::string> places);
+
+    void Find() override;
+    // Fails as FileSource does, and when no place holds the file, with the system's reason for
+    // the first place and the folders of the others ("No such file or directory; nor is there
+    // one in /home/ann/.local/share/glorvane or /usr/share/glorvane").
+    Outcome Open() override;
+    std::uint64_t Size() const override { return file->Size(); }
+    Outcome Read(char* buffer, std::size_t size, std::size_t& count) override;
+    void Close() override { file->Close(); }
+    // The full path of the file found, or of the first place when none is.
+    std::string Name() const override { return file->Name(); }
+
+private:
+    std::vector<std::string> places;
+    std::optional<FileSource> file; // the place found, or the first
+    bool noneThere = false;
+};

@@ -1,0 +1,158 @@
+#include "TagFilePlaces.h"
+#include "TagFileSource.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Places = std::vector<std::string>;
+
+TEST(TagFilePlaces, followsTheXdgBaseDirectories)
+{
+    const struct {
+        const char* name;
+        const char* dataHome;
+        const char* home;
+        const char* dataDirs;
+        Places places;
+    } cases[] = {
+        {"nothing set: the defaults",
+         nullptr,
+         "/home/ann",
+         nullptr,
+         {"tags.txt", "/home/ann/.local/share/glorvane/tags.txt",
+          "/usr/local/share/glorvane/tags.txt", "/usr/share/glorvane/tags.txt"}},
+        {"both set",
+         "/data/ann/",
+         "/home/ann",
+         "/opt/share:/srv",
+         {"tags.txt", "/data/ann/glorvane/tags.txt", "/opt/share/glorvane/tags.txt",
+          "/srv/glorvane/tags.txt"}},
+        {"relative and empty folders are passed over",
+         "ann",
+         "/home/ann",
+         "share::/srv",
+         {"tags.txt", "/home/ann/.local/share/glorvane/tags.txt", "/srv/glorvane/tags.txt"}},
+        {"no absolute system folder: the defaults",
+         "",
+         nullptr,
+         ":share",
+         {"tags.txt", "/usr/local/share/glorvane/tags.txt", "/usr/share/glorvane/tags.txt"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TagFilePlaces(c.dataHome, c.home, c.dataDirs), c.places) << c.name;
+}
+
+// The current folder, a user's data folder and two system folders, each of which may hold a
+// tags.txt whose one line names it.
+struct TagFileLookup : ::testing::Test {
+    TempFolder current;
+    TempFolder data{TempFolder::Enter::No};
+    Places places{"tags.txt", (data.path / "user/glorvane/tags.txt").string(),
+                  (data.path / "local/glorvane/tags.txt").string(),
+                  (data.path / "system/glorvane/tags.txt").string()};
+
+    void Put(int place, const std::string& line) const
+    {
+        const std::filesystem::path file =
+            place == 0 ? current.path / "tags.txt" : std::filesystem::path(places[place]);
+        std::filesystem::create_directories(file.parent_path());
+        current.Write(line + "\n", file.string());
+    }
+
+    // What the first line of the file found says, or why it was refused.
+    static std::string Read(TagFileSource& source)
+    {
+        const Outcome opened = source.Open();
+        if (!opened.done())
+            return "refused: " + opened.reason;
+        char bytes[64];
+        std::size_t count = 0;
+        EXPECT_TRUE(source.Read(bytes, sizeof bytes, count).done());
+        source.Close();
+        const std::string read(bytes, count);
+        return read.substr(0, read.find('\n'));
+    }
+};
+
+TEST_F(TagFileLookup, readsTheFirstFileThatIsThere)
+{
+    const struct {
+        const char* name;
+        std::vector<int> there; // the places that hold a tags.txt
+        std::string read;
+        int named; // the place whose path the source gives
+    } cases[] = {
+        {"the current folder before all", {0, 1, 2, 3}, "0", 0},
+        {"the user's data folder", {1, 2, 3}, "1", 1},
+        {"the first system folder", {2, 3}, "2", 2},
+        {"the last system folder", {3}, "3", 3},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(data.path / "user");
+        std::filesystem::remove_all(data.path / "local");
+        std::filesystem::remove_all(data.path / "system");
+        std::filesystem::remove(current.path / "tags.txt");
+        for (int place : c.there)
+            Put(place, std::to_string(place));
+        TagFileSource source(places);
+        EXPECT_EQ(Read(source), c.read) << c.name;
+        const std::filesystem::path named =
+            c.named == 0 ? current.path / "tags.txt" : std::filesystem::path(places[c.named]);
+        EXPECT_EQ(source.Name(), named.string()) << c.name;
+    }
+}
+
+// A tags.txt in the current folder that cannot be read is refused, never passed over.
+TEST_F(TagFileLookup, refusesAFileThatIsThereButCannotBeRead)
+{
+    Put(1, "1");
+    const struct {
+        const char* name;
+        void (*make)();
+        std::string reason;
+    } cases[] = {
+        {"a folder", [] { std::filesystem::create_directory("tags.txt"); }, "Is a directory"},
+        {"a link to nothing", [] { std::filesystem::create_symlink("gone.txt", "tags.txt"); },
+         "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all("tags.txt");
+        c.make();
+        TagFileSource source(places);
+        EXPECT_EQ(Read(source), "refused: " + c.reason) << c.name;
+        EXPECT_EQ(source.Name(), (current.path / "tags.txt").string()) << c.name;
+    }
+}
+
+TEST_F(TagFileLookup, saysWhereItLookedWhenThereIsNoneAnywhere)
+{
+    TagFileSource source(places);
+    EXPECT_EQ(Read(source), "refused: No such file or directory; nor is there one in " +
+                                (data.path / "user/glorvane").string() + ", " +
+                                (data.path / "local/glorvane").string() + " or " +
+                                (data.path / "system/glorvane").string());
+    EXPECT_EQ(source.Name(), (current.path / "tags.txt").string());
+}
+
+// Each new game looks again; in between, every opening reads the file that was found.
+TEST_F(TagFileLookup, looksAgainOnlyWhenAskedTo)
+{
+    Put(3, "3");
+    TagFileSource source(places);
+    EXPECT_EQ(Read(source), "3");
+    Put(0, "0");
+    EXPECT_EQ(Read(source), "3") << "the same file for both readings of a game";
+    source.Find();
+    EXPECT_EQ(Read(source), "0");
+    std::filesystem::remove("tags.txt");
+    source.Find();
+    EXPECT_EQ(Read(source), "3");
+}
+
+} // namespace
