@@ -76,18 +76,18 @@ void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
 
 } // namespace
 
-std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv, const QByteArray& platform)
+std::unique_ptr<QApplication> CreateApplication(const char* program, const QByteArray& platform)
 {
-    // The platform goes to Qt as its own option would.
-    static std::vector<char*> arguments;
+    // Qt keeps the arguments for the application's life.
+    static QByteArray name;
     static QByteArray platformOption = "-platform";
     static QByteArray platformName;
-    arguments.assign(argv, argv + argc);
-    if (!platform.isEmpty()) {
-        platformName = platform;
-        arguments.push_back(platformOption.data());
-        arguments.push_back(platformName.data());
-    }
+    static std::vector<char*> arguments;
+    name = program;
+    platformName = platform;
+    arguments = {name.data()};
+    if (!platformName.isEmpty())
+        arguments.insert(arguments.end(), {platformOption.data(), platformName.data()});
     arguments.push_back(nullptr);
     static int count;
     count = static_cast<int>(arguments.size()) - 1;
@@ -100,6 +100,5 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv, const QB
         passOn(message.type, context, message.text);
     }
     held.clear();
-    argc = count;
     return app;
 }

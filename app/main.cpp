@@ -1,16 +1,33 @@
 #include "CloseOnSignals.h"
+#include "CommandLine.h"
 #include "CreateApplication.h"
 #include "FramePlan.h"
 #include "FrmMain.h"
 #include "GameIdentity.h"
 #include "OwnTitleBar.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char* argv[])
 {
+    switch (const CommandLine line = ReadCommandLine(argc, argv); line.action) {
+    case CommandLine::Action::Help:
+        std::fputs(HelpText().c_str(), stdout);
+        return EXIT_SUCCESS;
+    case CommandLine::Action::Version:
+        std::fputs(VersionText().c_str(), stdout);
+        return EXIT_SUCCESS;
+    case CommandLine::Action::Refuse:
+        std::fprintf(stderr, "glorvane: no such option: %s (glorvane --help lists the options)\n",
+                     line.refused.c_str());
+        return 2;
+    case CommandLine::Action::Play:
+        break;
+    }
+
     const FramePlan frame = PlanFrame(ReadDesktopFacts());
-    const auto app = CreateApplication(argc, argv, frame.platform);
+    const auto app = CreateApplication(argv[0], frame.platform);
     UseOwnTitleBar(frame.ownTitleBarOnWayland &&
                    QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
     SetGameIdentity();

@@ -10,3 +10,9 @@ if(CPACK_GENERATOR STREQUAL "DEB")
             "  apt-get install -y --no-install-recommends dpkg-dev file")
     endif()
 endif()
+
+# Every date in the package: the changelog's (CPACK_GLORVANE_SOURCE_DATE_EPOCH), unless the
+# builder has chosen one.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(ENV{SOURCE_DATE_EPOCH} "${CPACK_GLORVANE_SOURCE_DATE_EPOCH}")
+endif()

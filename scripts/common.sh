@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by ./play and ./run-tests: installs what is missing and builds the game.
 # Sourced, not run; expects to be in the repository's root folder.
 
@@ -17,8 +18,8 @@ TEST_PACKAGES=(desktop-file-utils appstream lintian devscripts xvfb x11-utils xd
     libbenchmark-dev)
 
 # Installs the given Debian packages that are not installed yet. As root it runs apt-get, which
-# prints what it installs as it goes; otherwise it changes nothing, prints the line that a root
-# shell would run, and exits with status 1.
+# prints what it installs as it goes; otherwise it changes nothing, prints the line to paste into
+# a root shell and the one command that runs it from this shell, and exits with status 1.
 ensure_packages() {
     local missing=() package
     for package in "$@"; do
@@ -30,12 +31,15 @@ ensure_packages() {
     if [ "$(id -u)" -ne 0 ]; then
         {
             echo "These Debian packages are missing: ${missing[*]}"
-            if command -v sudo >/dev/null; then
-                echo "Install them as root (with sudo, say), then run $0 again:"
-            else
-                echo "Install them as root (su -c '...', say), then run $0 again:"
-            fi
+            echo "Install them in a root shell:"
             echo "  $line"
+            echo "or from this shell, as one command:"
+            if command -v sudo >/dev/null; then
+                echo "  sudo sh -c '$line'"
+            else
+                echo "  su -c '$line'"
+            fi
+            echo "then run $0 again."
         } >&2
         exit 1
     fi

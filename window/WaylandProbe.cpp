@@ -1,9 +1,12 @@
 #include "WaylandProbe.h"
 
+#include <sys/stat.h>
 #include <wayland-client.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -46,11 +49,30 @@ void Global(void* data, wl_registry* registry, uint32_t name, const char* interf
 void GlobalRemove(void*, wl_registry*, uint32_t) {}
 const wl_registry_listener kRegistryListener = {Global, GlobalRemove};
 
+// Whether the socket that the client library would connect to is there: WAYLAND_DISPLAY, or
+// wayland-0, in XDG_RUNTIME_DIR unless it is an absolute path. Without one the library would
+// only say, on standard error, that it has nowhere to look.
+bool SocketIsThere()
+{
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    std::string path = display && *display ? display : "wayland-0";
+    if (path.front() != '/') {
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        if (!runtime || !*runtime)
+            return false;
+        path = std::string(runtime) + '/' + path;
+    }
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISSOCK(status.st_mode);
+}
+
 } // namespace
 
 WaylandDesktop ProbeWaylandDesktop()
 {
     Probe probe;
+    if (!SocketIsThere())
+        return probe.desktop;
     wl_display* display = wl_display_connect(nullptr);
     if (!display)
         return probe.desktop;

@@ -10,6 +10,6 @@ struct WaylandDesktop {
 };
 
 // Connects to the compositor that Qt's Wayland platform would use, reads its globals and the
-// scale of each output, and disconnects. Takes a few milliseconds; without a compositor it
-// returns at once, not reachable.
+// scale of each output, and disconnects. Takes a few milliseconds; without a compositor's socket
+// it returns at once, not reachable, and says nothing.
 WaylandDesktop ProbeWaylandDesktop();

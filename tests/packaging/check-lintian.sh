@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# check-lintian.sh BUILD_DIR: builds the Debian package from the build folder and holds it to
-# Debian's policy: lintian finds no error and no warning, and hardening-check finds every
-# hardening of the program that Debian 12 can give it.
+# check-lintian.sh BUILD_DIR: builds the Debian packages from the build folder and holds them to
+# Debian's policy: lintian finds nothing, not even at its pedantic level, in the game's package
+# or in its debug symbols' package, and hardening-check finds every hardening of the program that
+# Debian 12 can give it.
 set -euo pipefail
 . "$(dirname "$0")/make-package.sh"
 make_package "$1"
 
-lintian --allow-root --fail-on error,warning --info "$deb" ||
-    fail "lintian finds fault with $(basename "$deb")"
-echo "lintian: no error and no warning"
+for package in "$deb" "$dbgsym"; do
+    lintian --allow-root --pedantic --info --fail-on error,warning,info,pedantic "$package" ||
+        fail "lintian finds fault with $(basename "$package")"
+done
+echo "lintian, pedantic: nothing to say of $(basename "$deb") or $(basename "$dbgsym")"
 
 dpkg -x "$deb" "$work/root"
 # Control-flow protection is left out: Debian 12's C start-up files lack the marks for it, so the

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# check-package.sh BUILD_DIR SOURCE_DIR: builds the Debian package from the build folder,
-# unpacks it into a scratch root with dpkg -x, and checks that it holds a desktop game and
-# nothing else: the program where Debian keeps games, the sample tags, the menu entry, the icon,
-# the metadata, the manual page, the copyright and the changelog; that a staged install gives
-# the same files and a manifest without the staging folder. Then checks that no package is made
-# when dpkg-shlibdeps, which finds its library dependencies, is missing.
+# check-package.sh BUILD_DIR SOURCE_DIR: builds the Debian packages from the build folder,
+# unpacks them into scratch roots with dpkg -x, and checks that the game's holds a desktop game
+# and nothing else: the program where Debian keeps games (stripped), the sample tags, the menu
+# entry, the icon, the metadata, the manual page, the copyright and the changelog; and that
+# glorvane-dbgsym holds the program's debug symbols. Checks that a staged install gives the same
+# files and a manifest without the staging folder, and that the uninstall target takes them all
+# away again. Then checks that no package is made when dpkg-shlibdeps, which finds its library
+# dependencies, is missing.
 set -euo pipefail
 build=$1 source=$2
 here=$(cd "$(dirname "$0")" && pwd)
@@ -45,10 +47,12 @@ cmp -s "$root/usr/share/glorvane/tags.txt" "$source/data/tags.txt" ||
     fail "the packaged tags differ from data/tags.txt"
 
 entry=$root/usr/share/applications/org.glorvane.glorvane.desktop
-for line in 'Exec=/usr/games/glorvane' 'Path=/usr/share/glorvane' 'Icon=org.glorvane.glorvane' \
+for line in 'Exec=/usr/games/glorvane' 'Icon=org.glorvane.glorvane' \
     'StartupWMClass=org.glorvane.glorvane' 'Categories=Game;LogicGame;'; do
     grep -qxF "$line" "$entry" || fail "the desktop entry lacks $line"
 done
+# The game finds its tags itself: the player's own, or else the samples.
+! grep -q '^Path=' "$entry" || fail "the desktop entry sets a folder to start in"
 "$here/validate.sh" desktop "$entry"
 "$here/validate.sh" metainfo "$root/usr/share/metainfo/org.glorvane.glorvane.metainfo.xml"
 grep -q '<svg' "$root/usr/share/icons/hicolor/scalable/apps/org.glorvane.glorvane.svg" ||
@@ -60,7 +64,26 @@ for icon in "$root"/usr/share/icons/hicolor/*x*/apps/org.glorvane.glorvane.png; 
 done
 zcat "$root/usr/share/man/man6/glorvane.6.gz" | grep -q '^\.SH "EXIT STATUS"' ||
     fail "the manual page has no EXIT STATUS"
+readelf -S "$root/usr/games/glorvane" | grep -qE '\.(comment|debug_info|symtab)' &&
+    fail "the program keeps sections of no use to a player: $(readelf -S "$root/usr/games/glorvane")"
 echo "the package installs the game as a desktop expects it"
+
+# The debug symbols, by the build id of the packaged program, in a package of their own.
+build_id=$(readelf -n "$root/usr/games/glorvane" | sed -n 's/.*Build ID: \([0-9a-f]*\)/\1/p')
+[ -n "$build_id" ] || fail "the program has no build id"
+[ "$(dpkg-deb -f "$dbgsym" Package Section Depends)" = "Package: glorvane-dbgsym
+Section: debug
+Depends: glorvane (= $(dpkg-deb -f "$deb" Version))" ] ||
+    fail "the debug package is not glorvane's: $(dpkg-deb -f "$dbgsym" Package Section Depends)"
+debug_root=$work/debug-root
+dpkg -x "$dbgsym" "$debug_root"
+[ "$(cd "$debug_root" && find . ! -type d | sort)" = "./usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug
+./usr/share/doc/glorvane-dbgsym" ] || fail "the debug package holds: $(cd "$debug_root" && find . ! -type d)"
+readelf -S "$debug_root/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug" 2>/dev/null |
+    grep -q '\.debug_info' || fail "the debug package holds no debug information"
+[ "$(readlink "$debug_root/usr/share/doc/glorvane-dbgsym")" = glorvane ] ||
+    fail "the debug package's documentation is not the game's"
+echo "glorvane-dbgsym holds the program's debug symbols by its build id, $build_id"
 
 # A staged install (as a distribution's packaging does it) installs the same files, and its
 # manifest names them where they end up, without the staging folder.
@@ -71,6 +94,12 @@ DESTDIR=$work/stage cmake --install "$build" --prefix /usr >"$work/install.log" 
 [ "$(sort "$build/install_manifest.txt")" = "$(sed 's/^\.//' <<<"$expected")" ] ||
     fail "the install manifest lists:"$'\n'"$(cat "$build/install_manifest.txt")"
 echo "a staged install puts the same files in place and lists them without the staging folder"
+
+DESTDIR=$work/stage cmake --build "$build" --target uninstall >"$work/uninstall.log" 2>&1 ||
+    { cat "$work/uninstall.log"; fail "the uninstall failed"; }
+left=$(cd "$work/stage" && find . ! -type d)
+[ -z "$left" ] || fail "the uninstall left: $left"
+echo "the uninstall target takes every file of the install away again"
 
 # The same tools, but no dpkg-shlibdeps on the PATH.
 mkdir "$work/bin"

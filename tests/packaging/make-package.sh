@@ -1,12 +1,14 @@
-# Sourced by the package checks: make_package BUILD_DIR builds the Debian package of that build
+# shellcheck shell=bash
+# Sourced by the package checks: make_package BUILD_DIR builds the Debian packages of that build
 # folder into a scratch folder, and sets `work` (the scratch folder, removed when the calling
-# shell exits) and `deb` (the package).
+# shell exits), `deb` (the game's package) and `dbgsym` (its debug symbols' package).
 . "$(dirname "${BASH_SOURCE[0]}")/../common/checks.sh"
 
 make_package() {
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
     cpack --config "$1/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
-        { cat "$work/cpack.log"; fail "cpack could not make the package"; }
-    deb=$(ls "$work"/out/*.deb)
+        { cat "$work/cpack.log"; fail "cpack could not make the packages"; }
+    deb=$(ls "$work"/out/glorvane_*.deb)
+    dbgsym=$(ls "$work"/out/glorvane-dbgsym_*.deb)
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// What the command line asks of the game. It takes two options, --help and --version, and no
+// argument; anything else, Qt's own options (-platform, -qwindowtitle, -reverse ...) included,
+// is refused, so that nothing on it can change what the game shows. Qt's environment variables
+// (QT_QPA_PLATFORM, QT_SCALE_FACTOR ...) still work.
+struct CommandLine {
+    enum class Action { Play, Help, Version, Refuse };
+    Action action = Action::Play;
+    std::string refused; // the first argument refused, as given
+};
+
+CommandLine ReadCommandLine(int argc, char** argv);
+
+// What --help and --version print, each ending in a line end.
+std::string HelpText();
+std::string VersionText();

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# check-command-line.sh GAME VERSION: the real program's command line, with no display at all:
+# --help and --version answer on standard output with status 0; anything else, Qt's own options
+# included, is refused with one line on standard error that names it, and status 2.
+set -euo pipefail
+game=$(readlink -f "$1") version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../common/checks.sh"
+
+run() {
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY "$game" "$@" >"$work/out" 2>"$work/err" || status=$?
+}
+
+for option in --help -h; do
+    run "$option"
+    [ "$status" = 0 ] || fail "$option: status $status"
+    [ ! -s "$work/err" ] || { cat "$work/err"; fail "$option wrote to standard error"; }
+    head -n 1 "$work/out" | grep -qx 'Usage: glorvane \[--help | --version\]' ||
+        { cat "$work/out"; fail "$option: no usage line"; }
+    grep -q 'XDG_DATA_HOME' "$work/out" && grep -q 'man 6 glorvane' "$work/out" &&
+        grep -q 'F2 New Game' "$work/out" || { cat "$work/out"; fail "$option says too little"; }
+done
+echo "--help and -h: $(wc -l <"$work/out") lines on standard output, status 0"
+
+run --version
+[ "$status" = 0 ] && [ "$(cat "$work/out")" = "glorvane $version" ] && [ ! -s "$work/err" ] ||
+    fail "--version: status $status, said: $(cat "$work/out" "$work/err")"
+echo "--version: $(cat "$work/out")"
+
+for refused in -qwindowtitle -reverse -platform --helpful --version=2 tags.txt "" -; do
+    run "$refused" Hello
+    [ "$status" = 2 ] || fail "'$refused': status $status"
+    [ ! -s "$work/out" ] || fail "'$refused' wrote to standard output"
+    [ "$(wc -l <"$work/err")" = 1 ] &&
+        grep -qxF "glorvane: no such option: $refused (glorvane --help lists the options)" "$work/err" ||
+        { cat "$work/err"; fail "'$refused': not the one line"; }
+done
+run --help -reverse
+[ "$status" = 2 ] || fail "--help with a refused option: status $status"
+echo "Qt's options, unknown options and arguments: one line on standard error, status 2"
