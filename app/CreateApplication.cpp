@@ -1,11 +1,12 @@
 #include "CreateApplication.h"
 
+#include "ErrorLine.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
 
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -17,8 +18,7 @@ struct HeldMessage {
     QString text;
 };
 
-// Qt's messages while the application is created, and where they go afterwards.
-QtMessageHandler passOn = nullptr;
+// Qt's messages while the application is created.
 QList<HeldMessage> held;
 
 // Whether Qt said something that starts with `start`, in `category` when one is given.
@@ -69,8 +69,7 @@ void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
         held.append({type, QByteArray(context.category), text});
         return;
     }
-    std::fprintf(stderr, "%s\n", WhyNoStart(text).toLocal8Bit().constData());
-    std::fflush(stderr);
+    SayOnStandardError(WhyNoStart(text).toStdString());
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -92,12 +91,12 @@ std::unique_ptr<QApplication> CreateApplication(const char* program, const QByte
     static int count;
     count = static_cast<int>(arguments.size()) - 1;
 
-    passOn = qInstallMessageHandler(HoldOrEnd);
+    qInstallMessageHandler(HoldOrEnd);
     auto app = std::make_unique<QApplication>(count, arguments.data());
-    qInstallMessageHandler(passOn);
+    SayQtMessagesOnStandardError();
     for (const HeldMessage& message : std::as_const(held)) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
-        passOn(message.type, context, message.text);
+        qt_message_output(message.type, context, message.text);
     }
     held.clear();
     return app;

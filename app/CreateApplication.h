@@ -11,6 +11,7 @@
 // cannot start its platform; this ends it instead with one line on standard error that says why,
 // and exit status 1: no display there (no DISPLAY, a dead X server, a Wayland socket that is not
 // there), or a platform plugin that is not installed or cannot be loaded, with the plugins that
-// are. Qt's other messages of the start pass on as usual. Call it once.
+// are. Qt's other messages, of the start and later, go to standard error as SayOnStandardError
+// says them. Call it once.
 std::unique_ptr<QApplication> CreateApplication(const char* program,
                                                 const QByteArray& platform = {});

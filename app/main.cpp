@@ -1,6 +1,7 @@
 #include "CloseOnSignals.h"
 #include "CommandLine.h"
 #include "CreateApplication.h"
+#include "ErrorLine.h"
 #include "FramePlan.h"
 #include "FrmMain.h"
 #include "GameIdentity.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char* argv[])
 {
+    KeepStandardStreamsSafe();
     switch (const CommandLine line = ReadCommandLine(argc, argv); line.action) {
     case CommandLine::Action::Help:
         std::fputs(HelpText().c_str(), stdout);
@@ -19,8 +21,8 @@ int main(int argc, char* argv[])
         std::fputs(VersionText().c_str(), stdout);
         return EXIT_SUCCESS;
     case CommandLine::Action::Refuse:
-        std::fprintf(stderr, "glorvane: no such option: %s (glorvane --help lists the options)\n",
-                     line.refused.c_str());
+        SayOnStandardError("glorvane: no such option: " + line.refused +
+                           " (glorvane --help lists the options)");
         return 2;
     case CommandLine::Action::Play:
         break;

@@ -34,8 +34,8 @@ Outcome FileSource::Open()
         return Outcome::Failure(S_ISDIR(status.st_mode) ? SystemReason(EISDIR)
                                                         : "not a regular file");
     }
-    // A regular file never blocks; reads go on as usual.
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // It stays without blocking: a regular file on a disk pays the flag no heed, and one that
+    // is made as it is read (of /proc, say) then cannot keep the game waiting.
     descriptor = fd;
     size = static_cast<std::uint64_t>(status.st_size);
     return {};
@@ -53,6 +53,8 @@ Outcome FileSource::Read(char* buffer, std::size_t bytes, std::size_t& count)
     if (n < 0) {
         const int error = errno;
         Close();
+        if (error == EAGAIN || error == EWOULDBLOCK)
+            return Outcome::Failure("it has nothing to give now and would keep the game waiting");
         return Outcome::Failure(SystemReason(error));
     }
     count = static_cast<std::size_t>(n);

@@ -1,6 +1,7 @@
 #include "FrmMain.h"
 
 #include "BoardGrid.h"
+#include "ErrorLine.h"
 #include "TagFilePlaces.h"
 #include "TagFileSource.h"
 #include "HorizontalLine.h"
@@ -18,7 +19,6 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
-#include <cstdio>
 
 namespace {
 
@@ -387,7 +387,7 @@ void FrmMain::MoveFocus(int m)
 void FrmMain::showTagFileFailure(const std::string& failure)
 {
     // Said in the terminal too, where the game may have been started and a box can be missed.
-    std::fprintf(stderr, "glorvane: %s\n", failure.c_str());
+    SayOnStandardError("glorvane: " + failure);
     messageBoxes.Show(QMessageBox::Critical, QStringLiteral("Glorvane"),
                       QString::fromStdString(failure));
 }

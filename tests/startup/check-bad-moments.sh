@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# check-bad-moments.sh GAME: the real program on a private X server, started the way a careless
+# or hostile launcher may start it, and met with a tag file that a hostile user may set up:
+#
+#   standard error closed           the refusal's box still shows, and after OK the game goes on
+#   standard error a broken pipe    the same: a lost line, never the end of the game
+#   standard error a full pipe      the same, and the game answers while nobody reads
+#   tags.txt a link to /proc/kmsg   New Game ends, and SIGTERM too (as root; skipped otherwise)
+#   a folder named with escapes     the refusal is one harmless line on standard error
+#   a very long path                the refusal's box shows it within the screen's width
+set -euo pipefail
+game=$(readlink -f "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+. "$here/../common/checks.sh"
+. "$here/../common/xvfb.sh"
+start_xvfb "$work"
+# No tags in the data folders: a folder without tags.txt has none at all.
+export XDG_DATA_HOME=$work/no-data XDG_DATA_DIRS=$work/no-data
+screen_width=$(xdpyinfo | awk '/dimensions:/ {sub(/x.*/, "", $2); print $2}')
+
+# windows PID: the ids of the process's visible windows.
+windows() { xdotool search --onlyvisible --pid "$1" 2>/dev/null || true; }
+
+# wait_for_box PID GAME_WINDOW: prints the id of a visible window of the process other than
+# GAME_WINDOW (a message box), waiting up to ten seconds.
+wait_for_box() {
+    local window
+    for _ in $(seq 100); do
+        window=$(windows "$1" | grep -vx "${2:-none}" | head -n 1) || true
+        [ -n "$window" ] && { echo "$window"; return 0; }
+        kill -0 "$1" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
+answer() { xdotool windowfocus --sync "$1" key Return; }
+
+# started FOLDER REDIRECTION...: starts the game in FOLDER with standard error as the rest of
+# the line says, in the background, and sets pid.
+started() {
+    local folder=$1
+    shift
+    (cd "$folder" && eval "exec \"\$game\" $*") &
+    pid=$!
+}
+
+# refuses_and_goes_on REDIRECTION: a game with a tags.txt, which then goes; New Game's refusal
+# shows its box, OK leaves the game as it was, and Ctrl+X ends it with status 0.
+refuses_and_goes_on() {
+    local folder
+    folder=$(mktemp -d "$work/game.XXXX")
+    printf 'Abba, cab!\n' >"$folder/tags.txt"
+    started "$folder" "$@"
+    local window
+    window=$(wait_for_window "$pid") || fail "no game window ($*)"
+    rm "$folder/tags.txt"
+    for round in 1 2 3; do
+        xdotool windowfocus --sync "$window" key F2
+        box=$(wait_for_box "$pid" "$window") || fail "no refusal box in round $round ($*)"
+        answer "$box"
+        for _ in $(seq 50); do [ "$(windows "$pid" | wc -l)" = 1 ] && break; sleep 0.1; done
+        kill -0 "$pid" 2>/dev/null || { wait "$pid" || status=$?; fail "the refusal ended the game ($*): status ${status:-0}"; }
+    done
+    xdotool windowfocus --sync "$window" key ctrl+x
+    wait_for_exit "$pid" || fail "Ctrl+X did not end the game ($*)"
+    [ "$exit_status" = 0 ] || fail "Ctrl+X: status $exit_status ($*)"
+}
+
+# refuses_at_start_up REDIRECTION: no tags.txt: the box shows, and OK ends the game with status 1.
+refuses_at_start_up() {
+    mkdir -p "$work/empty"
+    started "$work/empty" "$@"
+    box=$(wait_for_box "$pid") || fail "no refusal box at start-up ($*)"
+    answer "$box"
+    wait_for_exit "$pid" || fail "OK did not end the game ($*)"
+    [ "$exit_status" = 1 ] || fail "the start-up refusal ended with status $exit_status ($*)"
+}
+
+# Standard error closed: without care the X connection would take its number.
+refuses_at_start_up '2>&-'
+XDG_RUNTIME_DIR= refuses_at_start_up '2>&-' # Qt warns of the runtime folder on its way
+refuses_and_goes_on '2>&-'
+echo "standard error closed: the boxes show, the game goes on after a refusal"
+
+# A pipe whose reader has gone.
+refuses_at_start_up '2> >(exit 0)'
+refuses_and_goes_on '2> >(exit 0)'
+echo "standard error a pipe nobody reads any more: the same"
+
+# A pipe that nobody reads, full before the game writes a byte to it.
+mkfifo "$work/full"
+exec 3<>"$work/full"
+head -c 65536 /dev/zero >&3
+refuses_and_goes_on '2>&3'
+folder=$(mktemp -d "$work/game.XXXX")
+printf 'Abba, cab!\n' >"$folder/tags.txt"
+started "$folder" '2>&3'
+window=$(wait_for_window "$pid") || fail "no game window with a full pipe"
+rm "$folder/tags.txt"
+xdotool windowfocus --sync "$window" key F2
+wait_for_box "$pid" "$window" >/dev/null || fail "no refusal box with a full pipe"
+kill -TERM "$pid"
+wait_for_exit "$pid" || fail "SIGTERM was not answered with a full pipe"
+exec 3>&-
+echo "standard error a full pipe: the same, and SIGTERM is answered"
+
+# A "regular file" whose reading would wait for ever: the kernel's log.
+if [ "$(id -u)" = 0 ] && [ -r /proc/kmsg ]; then
+    mkdir "$work/kmsg"
+    ln -s /proc/kmsg "$work/kmsg/tags.txt"
+    started "$work/kmsg" '2>"$work/kmsg.log"'
+    # Whatever the log holds now, New Game ends: a refusal, or a game on what it gave.
+    wait_for_box "$pid" >/dev/null || { cat "$work/kmsg.log"; fail "New Game on /proc/kmsg did not end"; }
+    kill -TERM "$pid"
+    wait_for_exit "$pid" || fail "SIGTERM was not answered on /proc/kmsg"
+    echo "tags.txt a link to /proc/kmsg: New Game ends ($(head -c 100 "$work/kmsg.log")), SIGTERM is answered"
+else
+    echo "skipped: tags.txt a link to /proc/kmsg, which only root may read"
+fi
+
+# Terminal escapes in a folder's name: clear the screen, set the title, ring, break the line.
+name=$'folder\e[2J\e]0;owned\a\nsecond line'
+mkdir "$work/$name"
+started "$work/$name" '2>"$work/escapes.log"'
+box=$(wait_for_box "$pid") || fail "no refusal box in the folder with escapes"
+answer "$box"
+wait_for_exit "$pid" || fail "OK did not end the game"
+[ "$(wc -l <"$work/escapes.log")" = 1 ] || { cat -A "$work/escapes.log"; fail "not one line"; }
+! grep -q $'[\e\a]' "$work/escapes.log" || { cat -A "$work/escapes.log"; fail "escapes reached standard error"; }
+grep -qF 'folder\x1b[2J\x1b]0;owned\x07\nsecond line' "$work/escapes.log" ||
+    { cat -A "$work/escapes.log"; fail "the folder's name is not shown escaped"; }
+echo "a folder named with escapes: $(head -c 90 "$work/escapes.log")..."
+
+# A path far wider than the screen, in the refusal's box.
+mkdir -p "$work/short"
+started "$work/short" '2>/dev/null'
+box=$(wait_for_box "$pid") || fail "no refusal box"
+short_height=$(xwininfo -id "$box" | awk '/Height:/ {print $2}')
+answer "$box"
+wait_for_exit "$pid" || true
+long=$work
+for letter in a b c d e f g h; do long=$long/$(printf "$letter%.0s" $(seq 120)); done
+mkdir -p "$long"
+started "$long" '2>/dev/null'
+box=$(wait_for_box "$pid") || fail "no refusal box for the long path"
+width=$(xwininfo -id "$box" | awk '/Width:/ {print $2}')
+height=$(xwininfo -id "$box" | awk '/Height:/ {print $2}')
+answer "$box"
+wait_for_exit "$pid" || true
+[ "$width" -le "$screen_width" ] || fail "the box is $width pixels wide on a screen of $screen_width"
+[ "$height" -gt "$short_height" ] || fail "the long path is not broken onto more lines: $height high"
+echo "a path of $(wc -c <<<"$long") bytes: a box of $width x $height on a screen $screen_width wide"

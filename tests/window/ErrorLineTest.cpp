@@ -1,0 +1,29 @@
+#include "ErrorLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ErrorLineTest, escapesEveryControlCharacterAndNothingElse)
+{
+    const struct {
+        const char* name;
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"plain text", "Cannot read /home/ann/tags.txt.", "Cannot read /home/ann/tags.txt."},
+        {"line ends and tabs", "a\nb\r\tc", "a\\nb\\r\\tc"},
+        {"an escape sequence and a bell", "\x1b[2J\x1b]0;title\x07", "\\x1b[2J\\x1b]0;title\\x07"},
+        {"NUL and DEL", std::string("a\0b\x7f", 4), "a\\x00b\\x7f"},
+        {"C1 controls in UTF-8",
+         "\xc2\x9b"
+         "2J\xc2\x85",
+         "\\u009b2J\\u0085"},
+        {"other UTF-8 stays", "é, ß, 🙂, \xc2\xa0", "é, ß, 🙂, \xc2\xa0"},
+        {"a backslash stays", "a\\nb", "a\\nb"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EscapeControls(c.text), c.shown) << c.name;
+}
+
+} // namespace
