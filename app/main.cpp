@@ -35,8 +35,11 @@ int main(int argc, char* argv[])
     SetGameIdentity();
     CloseOnSignals();
     FrmMain frmMain;
-    if (!frmMain.hasGame())
-        return EXIT_FAILURE; // the window has told the player why
-    frmMain.show();
+    QObject::connect(&frmMain, &FrmMain::startUpEnded, [&frmMain](bool started) {
+        if (started)
+            frmMain.show();
+        else
+            QCoreApplication::exit(EXIT_FAILURE); // the window has told the player why
+    });
     return app->exec();
 }

@@ -1,6 +1,7 @@
 // newgame_probe: starts one game on tags.txt in the current directory and prints how it went
 // and the process's peak resident memory: "started <kB>" or "failed <kB>".
 
+#include "ClockSeededRandom.h"
 #include "FileSource.h"
 #include "NullBoard.h"
 #include "PickTag.h"

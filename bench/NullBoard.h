@@ -9,8 +9,6 @@ struct NullBoard : Board {
     void HideSlot(int) override {}
     void ShowGuess(int, const std::string&) override {}
     void ShowEntry(int, const std::string&) override {}
-    void EnableInput(bool) override {}
-    bool KeepReading() override { return true; }
     void ShowWinMessage() override {}
     void MoveFocus(int) override {}
 };

@@ -4,10 +4,11 @@
 
 // The letters of the game and their cases. Nothing here depends on the process's locale.
 
-// Upper case of `c`: a..z give A..Z; the small letters of Latin-1, Latin Extended-A, basic Greek
-// and basic Cyrillic give their capitals. Every other character, and every small letter whose
-// capital is an ASCII letter or more than one character (dotless i, long s, sharp s), is
-// returned unchanged, so only a..z ever become letters in the sense of IsLetter.
+// Upper case of `c`: a..z give A..Z, and every other letter that has a capital of one character
+// gets it, as the C library's Unicode tables give it (é, ạ, ά, ǆ, я, ѣ ...). A letter whose
+// capital is more than one character (sharp s) or an ASCII letter (dotless i, long s), and
+// every other character, is returned unchanged, so only a..z ever become letters in the sense
+// of IsLetter.
 char32_t UpperCase(char32_t c);
 void UpperCase(std::u32string& text);
 

@@ -1,7 +1,7 @@
 #include "PickTag.h"
 
-#include "Layout.h"
 #include "Letters.h"
+#include "LineBreak.h"
 #include "PuzzleState.h"
 #include "TagFileReader.h"
 #include "TextEncoding.h"
@@ -9,18 +9,6 @@
 #include <cstdint>
 
 namespace {
-
-// Keeps the board from taking input for as long as it lives.
-class InputPause {
-public:
-    explicit InputPause(Board& board) : board(board) { board.EnableInput(false); }
-    ~InputPause() { board.EnableInput(true); }
-    InputPause(const InputPause&) = delete;
-    InputPause& operator=(const InputPause&) = delete;
-
-private:
-    Board& board;
-};
 
 // Whether a line that is not empty and not too long (the reader sees to that) lays out in no
 // more cells than the board has; may decode it into `scratch`.
@@ -59,15 +47,13 @@ TagPick NoTag(const ByteSource& file)
 
 } // namespace
 
-TagPick PickTag(ByteSource& file, int wrapIndex, RandomSource& random, Board& board,
-                std::size_t bufferBytes)
+TagPick PickTag(ByteSource& file, int wrapIndex, RandomSource& random,
+                const std::function<bool()>& keepReading, std::size_t bufferBytes)
 {
     file.Find();
-    TagFileReader reader(file, {.bufferBytes = bufferBytes},
-                         [&board] { return board.KeepReading(); });
+    TagFileReader reader(file, {.bufferBytes = bufferBytes}, keepReading);
     if (const Outcome started = reader.Start(); !started.done())
         return Failure(file, started);
-    InputPause pause(board);
 
     std::u32string scratch;
     const auto fits = [&](std::string_view line) { return FitsTheBoard(line, wrapIndex, scratch); };

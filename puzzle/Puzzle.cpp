@@ -1,8 +1,8 @@
 #include "Puzzle.h"
 
 #include "CipherKey.h"
-#include "Layout.h"
 #include "Letters.h"
+#include "LineBreak.h"
 #include "PickTag.h"
 #include "TextEncoding.h"
 
@@ -18,10 +18,14 @@ void Puzzle::SetWrapIndex(int wrapIndex)
     puzzleState.wrapIndex = wrapIndex;
 }
 
-Outcome Puzzle::NewGame()
+Outcome Puzzle::NewGame(const std::function<bool()>& keepReading)
+{
+    return NewGame(PickTag(tagFile, puzzleState.wrapIndex, random, keepReading, bufferBytes));
+}
+
+Outcome Puzzle::NewGame(TagPick pick)
 {
     // The tag comes first so that a file that cannot be read leaves the game as it was.
-    TagPick pick = PickTag(tagFile, puzzleState.wrapIndex, random, board, bufferBytes);
     if (!pick.outcome.done())
         return pick.outcome;
 
@@ -154,9 +158,9 @@ void Puzzle::CharacterTyped(int k, char32_t c)
 {
     if (IsLetter(c))
         ChangeEntry(k, std::string(1, static_cast<char>(UpperCase(c))));
-    if (c == 8)
+    if (c == kBackspace)
         ChangeEntry(k, "");
-    if (c == 13)
+    if (c == kEnter)
         board.MoveFocus(NextBox(k));
 }
 

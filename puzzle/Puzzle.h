@@ -9,6 +9,7 @@
 #include "SlotKey.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 // One game at a time: builds each new game into its state and shows it on `board`. The board,
@@ -24,15 +25,17 @@ public:
     // Fixes the first cell of the board's second line; call it once, before the first NewGame.
     void SetWrapIndex(int wrapIndex);
 
-    // Starts a new game on a random line of the tag file: picks the tag, upper-cases it, makes
-    // a new key, fits the tag to the line break, lays out its cells, collects its slots and
-    // clears their entries, showing each step on the board. Slot 0 is marked current; the other
-    // marks are left as they are.
+    // Starts a new game on a random line of the tag file (PickTag, asking `keepReading`), as
+    // NewGame(pick) does.
+    Outcome NewGame(const std::function<bool()>& keepReading = {});
+    // Starts a new game on the tag of `pick`: upper-cases it, makes a new key, fits the tag to
+    // the line break, lays out its cells, collects its slots and clears their entries, showing
+    // each step on the board. Slot 0 is marked current; the other marks are left as they are.
     //
-    // Fails when the tag file cannot be read or holds no playable line, and is abandoned when
-    // the board gives the reading up (PickTag); the state and the board are then left exactly
-    // as they were.
-    Outcome NewGame();
+    // When the pick failed (a tag file that cannot be read or holds no playable line) or was
+    // abandoned, returns its outcome and leaves the state and the board exactly as they were, a
+    // win shown in the game in progress included.
+    Outcome NewGame(TagPick pick);
 
     // An entry change: sets slot k's text, 0 <= k < kBoardSlots, shows it, then runs
     // SetSlotGuess(k). Setting the text that the entry already holds is a change too.
@@ -55,8 +58,8 @@ public:
     // Box k gained the focus: of the used slots, k alone is current. Marks above lastSlot stay.
     void FocusGained(int k);
     // The player typed character c in box k: a letter goes into the box in upper case,
-    // Backspace (8) empties it, Enter (13) moves the focus on as Right does. Anything else
-    // changes nothing.
+    // kBackspace empties it, kEnter moves the focus on as Right does. Anything else changes
+    // nothing.
     void CharacterTyped(int k, char32_t c);
     // A key went down in box k. Left from box 0 goes to the last used box, or nowhere when the
     // tag has no letter.

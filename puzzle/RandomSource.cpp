@@ -23,19 +23,3 @@ std::chrono::nanoseconds TimeSinceMidnight()
         ofDay = hours{local->tm_hour} + minutes{local->tm_min} + seconds{local->tm_sec};
     return ofDay + fraction;
 }
-
-ClockSeededRandom::ClockSeededRandom(Clock clock) : clock(std::move(clock))
-{
-    Reseed();
-}
-
-void ClockSeededRandom::Reseed()
-{
-    generator.seed(static_cast<std::uint64_t>(clock().count()));
-}
-
-double ClockSeededRandom::Next()
-{
-    // The top 53 bits as a fraction: exactly uniform on a grid of 2^-53, and never 1.
-    return static_cast<double>(generator() >> 11) * 0x1.0p-53;
-}

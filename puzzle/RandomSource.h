@@ -2,8 +2,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
-#include <random>
 
 // The game's source of chance: uniform numbers in [0, 1), reseeded from the clock where a new
 // game asks for it. Tests replace it with a scripted source.
@@ -23,19 +21,3 @@ std::uint64_t Draw(RandomSource& random, std::uint64_t count);
 
 // The local time of day as a duration since midnight, to the system clock's full resolution.
 std::chrono::nanoseconds TimeSinceMidnight();
-
-// A 64-bit Mersenne Twister seeded from the time of day. The seed keeps every nanosecond, so
-// two games started within the same second still get different tags and keys.
-class ClockSeededRandom : public RandomSource {
-public:
-    using Clock = std::function<std::chrono::nanoseconds()>;
-
-    explicit ClockSeededRandom(Clock clock = TimeSinceMidnight);
-
-    void Reseed() override;
-    double Next() override;
-
-private:
-    Clock clock;
-    std::mt19937_64 generator;
-};

@@ -6,3 +6,8 @@ enum class SlotKey {
     Right,  // the focus to the box after, from the last used box to box 0
     Delete, // the box emptied
 };
+
+// The characters of a slot box's keys that type rather than act: Backspace empties the box,
+// Enter moves the focus on as Right does.
+inline constexpr char32_t kBackspace = 8;
+inline constexpr char32_t kEnter = 13;

@@ -3,6 +3,7 @@
 #include "TextEncoding.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -33,7 +34,6 @@ TagFileReader::TagFileReader(ByteSource& source, const ReadLimits& limits,
     : source(source), limits(limits), keepReading(std::move(keepReading))
 {
     this->limits.bufferBytes = std::max<std::size_t>(this->limits.bufferBytes, 4);
-    this->limits.longestLine = std::max(this->limits.longestLine, kLineEndBlock);
 }
 
 TagFileReader::~TagFileReader()
@@ -45,12 +45,12 @@ Outcome TagFileReader::Start()
 {
     state = {};
     reading = false;
-    pos = end = bufferStart = 0;
+    pos = end = 0;
     taken = 0;
     atStart = true;
-    carry = {};
-    lineStart = 0;
+    earlierLength = 0;
     earlier.clear();
+    afterCR = false;
     encoding = Encoding::Utf8;
     rawSize = 0;
     rawEnded = false;
@@ -64,7 +64,7 @@ Outcome TagFileReader::Start()
         return state;
     }
     if (!buffer)
-        buffer.reset(new (kBufferAlignment) char[limits.bufferBytes]);
+        buffer = std::make_unique_for_overwrite<char[]>(limits.bufferBytes);
     reading = true;
     return state;
 }
@@ -107,22 +107,6 @@ bool TagFileReader::ReadRaw(char* into, std::size_t size, std::size_t& count)
         return false;
     }
     return true;
-}
-
-bool TagFileReader::Refill()
-{
-    if (!reading)
-        return false;
-    pos = end = 0;
-    if (atStart) {
-        atStart = false;
-        return SniffByteOrderMark();
-    }
-    if (encoding != Encoding::Utf8)
-        return RefillFromUtf16();
-    if (!ReadRaw(buffer.get(), limits.bufferBytes, end))
-        return false;
-    return end > 0 || Ended();
 }
 
 bool TagFileReader::SniffByteOrderMark()
@@ -204,45 +188,92 @@ bool TagFileReader::RefillFromUtf16()
     }
 }
 
-void TagFileReader::ResumeAfter(Position at)
-{
-    carry.afterBreak = true;
-    carry.afterCR = buffer[static_cast<std::size_t>(at)] == '\r';
-    lineStart = at + 1;
-    pos = static_cast<std::size_t>(lineStart);
-}
-
-bool TagFileReader::NextBuffer()
+bool TagFileReader::Refill()
 {
     if (!reading)
         return false;
-    // The line in progress goes on in the next buffer. Up to longestLine + 1 of its bytes are
-    // kept: enough for the line, or to tell that it is too long.
-    const char* base = buffer.get();
-    const std::size_t keep = limits.longestLine + 1;
-    const Position length = At(end) - lineStart;
-    if (lineStart >= At(bufferStart)) {
-        earlier.assign(base + lineStart, std::min(static_cast<std::size_t>(length), keep));
-    } else if (earlier.size() < keep) {
-        earlier.append(base + bufferStart, std::min(end - bufferStart, keep - earlier.size()));
+    pos = end = 0;
+    bool more;
+    if (atStart) {
+        atStart = false;
+        more = SniffByteOrderMark();
+    } else if (encoding != Encoding::Utf8) {
+        more = RefillFromUtf16();
+    } else {
+        more = ReadRaw(buffer.get(), limits.bufferBytes, end) && (end > 0 || Ended());
     }
-    const bool more = Refill();
-    bufferStart = pos;
-    lineStart = At(bufferStart) - length;
-    if (more)
-        mayHoldCR = std::memchr(buffer.get() + pos, '\r', end - pos) != nullptr;
+    // Most files hold no CR at all: one search a piece tells.
+    const char* last = buffer.get() + end;
+    nextCR =
+        more ? static_cast<const char*>(std::memchr(buffer.get() + pos, '\r', end - pos)) : last;
+    if (!nextCR)
+        nextCR = last;
     return more;
 }
 
-bool TagFileReader::LastLine(TagLine& line)
+const char* TagFileReader::FindLineEnd(const char* from)
 {
-    const Position length = At(bufferStart) - lineStart;
-    if (!state.done() || reading || length == 0)
-        return false;
-    line = TagLine{};
-    line.tooLong = static_cast<std::uint64_t>(length) > limits.longestLine;
-    if (!line.tooLong)
-        line.bytes = earlier;
-    lineStart = At(bufferStart); // given once
-    return true;
+    const char* last = buffer.get() + end;
+    if (nextCR < from) {
+        nextCR = static_cast<const char*>(
+            std::memchr(from, '\r', static_cast<std::size_t>(last - from)));
+        if (!nextCR)
+            nextCR = last;
+    }
+    // An LF before the next CR, or else that CR.
+    const auto* lf =
+        static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(nextCR - from)));
+    if (lf)
+        return lf;
+    return nextCR < last ? nextCR : nullptr;
+}
+
+TagLine TagFileReader::TakeLine(const char* from, std::size_t length)
+{
+    TagLine line;
+    line.tooLong = earlierLength + length > limits.longestLine;
+    if (!line.tooLong && earlierLength == 0) {
+        line.bytes = std::string_view(from, length);
+    } else if (!line.tooLong) {
+        joined.assign(earlier).append(from, length);
+        line.bytes = joined;
+    }
+    earlierLength = 0;
+    earlier.clear();
+    return line;
+}
+
+bool TagFileReader::NextLine(TagLine& line)
+{
+    for (;;) {
+        if (pos == end && !Refill()) {
+            // The last line, when it has no line end; nothing when the reading stopped short.
+            if (!state.done() || earlierLength == 0)
+                return false;
+            line = TakeLine(buffer.get(), 0);
+            return true;
+        }
+        const char* from = buffer.get() + pos;
+        if (afterCR) {
+            afterCR = false;
+            if (*from == '\n') { // the LF of a CR LF
+                ++pos;
+                continue;
+            }
+        }
+        const char* lineEnd = FindLineEnd(from);
+        if (!lineEnd) {
+            // The line goes on in the next piece.
+            const std::size_t length = end - pos;
+            earlierLength += length;
+            if (earlier.size() <= limits.longestLine)
+                earlier.append(from, std::min(length, limits.longestLine + 1 - earlier.size()));
+            pos = end;
+            continue;
+        }
+        line = TakeLine(from, static_cast<std::size_t>(lineEnd - from));
+        afterCR = *lineEnd == '\r';
+        pos = static_cast<std::size_t>(lineEnd - buffer.get()) + 1;
+        return true;
+    }
 }

@@ -1,24 +1,22 @@
 #include "FrmMain.h"
 
 #include "BoardGrid.h"
+#include "ClockSeededRandom.h"
 #include "ErrorLine.h"
-#include "TagFilePlaces.h"
-#include "TagFileSource.h"
 #include "HorizontalLine.h"
 #include "OwnTitleBar.h"
-#include "PickTag.h"
 #include "SlotBox.h"
+#include "TagFilePlaces.h"
+#include "TagFileSource.h"
 #include "TitleBar.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QVBoxLayout>
-
 
 namespace {
 
@@ -88,7 +86,7 @@ FrmMain::FrmMain(std::unique_ptr<RandomSource> randomSource,
       random(randomSource ? std::move(randomSource) : std::make_unique<ClockSeededRandom>()),
       tagFile(tagFileSource ? std::move(tagFileSource)
                             : std::make_unique<TagFileSource>(TagFilePlaces())),
-      puzzle(*this, *random, *tagFile)
+      puzzle(*this, *random, *tagFile), reading(*tagFile, *random)
 {
     setWindowTitle(QStringLiteral("Glorvane"));
     createFrame();
@@ -96,12 +94,8 @@ FrmMain::FrmMain(std::unique_ptr<RandomSource> randomSource,
     createFirstElements();
     LayOutBoard();
     describeBoard();
-    const bool first = startGame();
-    constructed = true;
-    if (!first)
-        return;
-    started = true;
-    txtSolve[0]->setFocus();
+    connect(&reading, &TagReading::picked, this, &FrmMain::gamePicked);
+    newGame();
 }
 
 FrmMain::~FrmMain() = default;
@@ -162,18 +156,11 @@ void FrmMain::createMenus()
     mnuSolvePuzzle = AddCommand(mnuPuzzle, "mnuSolvePuzzle", QStringLiteral("Solve &Puzzle"),
                                 Qt::CTRL | Qt::Key_P);
 
-    // Commands are dropped while the tag file is read, as the player's input is.
-    const auto unlessReading = [this](void (FrmMain::*command)()) {
-        return [this, command] {
-            if (!reading)
-                (this->*command)();
-        };
-    };
-    connect(mnuNewGame, &QAction::triggered, this, unlessReading(&FrmMain::newGame));
-    connect(mnuExit, &QAction::triggered, this, unlessReading(&FrmMain::exitGame));
-    connect(mnuCheckLetter, &QAction::triggered, this, unlessReading(&FrmMain::checkLetter));
-    connect(mnuSolveLetter, &QAction::triggered, this, unlessReading(&FrmMain::solveLetter));
-    connect(mnuSolvePuzzle, &QAction::triggered, this, unlessReading(&FrmMain::solvePuzzle));
+    connect(mnuNewGame, &QAction::triggered, this, &FrmMain::newGame);
+    connect(mnuExit, &QAction::triggered, this, &FrmMain::exitGame);
+    connect(mnuCheckLetter, &QAction::triggered, this, &FrmMain::checkLetter);
+    connect(mnuSolveLetter, &QAction::triggered, this, &FrmMain::solveLetter);
+    connect(mnuSolvePuzzle, &QAction::triggered, this, &FrmMain::solvePuzzle);
 }
 
 void FrmMain::createFirstElements()
@@ -247,52 +234,61 @@ void FrmMain::describeBoard()
 
 void FrmMain::newGame()
 {
-    startGame();
+    if (!reading.underWay())
+        reading.start(puzzle.state().wrapIndex);
 }
 
-bool FrmMain::startGame()
+void FrmMain::gamePicked(const TagPick& pick)
 {
-    const Outcome outcome = puzzle.NewGame();
-    if (closeRequested) {
-        close(); // now that the reading is over
-        return false;
+    if (closing) {
+        if (!started)
+            Q_EMIT startUpEnded(false);
+        return; // the window is going: nothing more is shown
     }
+    const Outcome outcome = puzzle.NewGame(pick);
     if (outcome.failed())
         showTagFileFailure(outcome.reason);
-    return outcome.done();
+    if (started)
+        return;
+    started = outcome.done() && !closing;
+    if (started)
+        txtSolve[0]->setFocus();
+    Q_EMIT startUpEnded(started);
 }
 
 void FrmMain::exitGame()
 {
-    close();
+    if (!reading.underWay())
+        close();
 }
 
 void FrmMain::checkLetter()
 {
-    puzzle.CheckCurrentSlot();
+    if (!reading.underWay())
+        puzzle.CheckCurrentSlot();
 }
 
 void FrmMain::solveLetter()
 {
-    puzzle.SolveCurrentSlot();
+    if (!reading.underWay())
+        puzzle.SolveCurrentSlot();
 }
 
 void FrmMain::solvePuzzle()
 {
-    puzzle.SolveAllSlots();
+    if (!reading.underWay())
+        puzzle.SolveAllSlots();
 }
 
 void FrmMain::ShowCells(const std::vector<TagCell>& cells)
 {
-    // Cell 0 is shown even in a game without cells; every other cell only when the tag has it.
+    // A game has one cell at least, so cell 0 is always shown.
     for (int i = 0; i < kBoardCells; ++i) {
         const bool used = i < static_cast<int>(cells.size());
         if (used) {
             lblTag[i]->setText(QString::fromStdString(cells[i].cipher));
             lblGuess[i]->setText(QString::fromStdString(cells[i].guess));
         }
-        if (i == 0)
-            continue;
         for (QLabel* label : {lblTag[i], lblGuess[i]}) {
             label->setEnabled(used);
             label->setVisible(used);
@@ -305,8 +301,6 @@ void FrmMain::ShowSlot(int k, const std::string& letter)
     const QString shown = QString::fromStdString(letter);
     lblSolve[k]->setText(shown);
     txtSolve[k]->setAccessibleName(QStringLiteral("Cipher letter %1").arg(shown).trimmed());
-    if (k == 0)
-        return;
     lblSolve[k]->setEnabled(true);
     lblSolve[k]->show();
     txtSolve[k]->setEnabled(true);
@@ -315,10 +309,9 @@ void FrmMain::ShowSlot(int k, const std::string& letter)
 
 void FrmMain::HideSlot(int k)
 {
-    // A hidden box cannot keep the focus; box 0 is always there to take it. This looks at the
-    // window's own focus, which it keeps even while another window is active.
-    if (focusWidget() == txtSolve[k])
-        txtSolve[0]->setFocus(Qt::OtherFocusReason);
+    // Disabling the box that has the window's focus (even while another window is active) makes
+    // Qt move the focus on along the boxes that are still enabled, so that it ends in a box of
+    // the new game, or in box 0.
     lblSolve[k]->setEnabled(false);
     lblSolve[k]->hide();
     txtSolve[k]->setEnabled(false);
@@ -335,47 +328,18 @@ void FrmMain::ShowEntry(int k, const std::string& text)
     txtSolve[k]->showEntry(QString::fromStdString(text));
 }
 
-void FrmMain::EnableInput(bool enabled)
-{
-    if (!enabled) {
-        reading = true;
-        sinceEvents.invalidate();
-        inputBlocker.setActive(true);
-        return;
-    }
-    // Keys and clicks made while the tag file was read may still wait in the queue: they are
-    // delivered now, while the blocker still swallows them, so that none reaches the new game.
-    QCoreApplication::processEvents();
-    inputBlocker.setActive(false);
-    reading = false;
-}
-
-bool FrmMain::KeepReading()
-{
-    // At the first piece, and then every 50 ms: a close request is seen at once, for next to
-    // no cost in reading.
-    if (!sinceEvents.isValid() || sinceEvents.elapsed() >= 50) {
-        QCoreApplication::processEvents();
-        sinceEvents.start();
-    }
-    return !closeRequested;
-}
-
 void FrmMain::closeEvent(QCloseEvent* event)
 {
-    // A close before the window has its first game keeps it from ever opening.
-    if (reading || !constructed) {
-        closeRequested = true;
-        event->ignore();
-        return;
-    }
+    // Nothing ever asks: a reading under way is given up, and the window closes at once.
+    closing = true;
+    reading.giveUp();
     QMainWindow::closeEvent(event);
 }
 
 void FrmMain::ShowWinMessage()
 {
-    if (closeRequested)
-        return; // the window is about to close
+    if (closing)
+        return;
     messageBoxes.Show(QMessageBox::NoIcon, QStringLiteral("Yaaay!"), QStringLiteral("You won!"));
 }
 

@@ -2,12 +2,11 @@
 
 #include "Board.h"
 #include "ByteSource.h"
-#include "InputBlocker.h"
 #include "MessageBoxes.h"
 #include "Puzzle.h"
 #include "RandomSource.h"
+#include "TagReading.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 
 #include <array>
@@ -24,14 +23,14 @@ class SlotBox;
 // The game's one window: the slots above the line, the guess and cipher rows below it. It owns
 // the puzzle and shows it; every rule lives in the puzzle.
 //
-// Construction lays out the board and starts the first game. When that fails (no readable tag
-// file) the player has been told why, and hasGame() is false: the window is not to be shown.
+// Construction lays out the board and starts reading the first game's tag (TagReading); the event
+// loop must run for the game to start. Then startUpEnded says whether it did: when it did not
+// (no readable tag file, the player has been told why; or a close came first), the window is not
+// to be shown.
 //
-// While the tag file is read, the window takes no input, but deals with its other events now and
-// then: a request to close it (the close box, the window manager, the session) gives the reading
-// up, no message box is shown after it, and the window closes as soon as the reading has
-// stopped. A request that comes before the first game has started keeps the window from opening:
-// hasGame() is false then too.
+// While the tag file is read, the window takes no input and drops its commands, but answers
+// everything else: a request to close it (the close box, the window manager, the session)
+// closes it at once and gives the reading up, and nothing of that reading is shown.
 class FrmMain : public QMainWindow, private Board {
     Q_OBJECT
 public:
@@ -47,19 +46,25 @@ public:
     ~FrmMain() override;
 
     bool hasGame() const { return started; }
+    // A tag is being read, for the first game or a new one.
+    bool isReading() const { return reading.underWay(); }
     // The area below the menu bar that holds the board, 727 x 305 pixels.
     QWidget* clientArea() const { return client; }
     const PuzzleState& state() const { return puzzle.state(); }
 
-    // The commands of the menus. New Game says so when the tag file fails, and keeps the game
-    // in progress. Exit closes the window, which ends the program; nothing asks. A command that
-    // reaches the window while the tag file is read (from assistive technology, say) is
-    // dropped like the player's input.
+    // The commands of the menus. New Game starts reading a tag; the game starts when it is
+    // read, or the window says why not and keeps the game in progress. Exit closes the window,
+    // which ends the program; nothing asks. A command that reaches the window while a tag is
+    // read (from assistive technology, say) is dropped like the player's input.
     void newGame();
     void exitGame();
     void checkLetter();
     void solveLetter();
     void solvePuzzle();
+
+Q_SIGNALS:
+    // The first game has started (true), or there is none to start (false).
+    void startUpEnded(bool started);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -71,8 +76,6 @@ private:
     void HideSlot(int k) override;
     void ShowGuess(int i, const std::string& guess) override;
     void ShowEntry(int k, const std::string& text) override;
-    void EnableInput(bool enabled) override;
-    bool KeepReading() override;
     void ShowWinMessage() override;
     void MoveFocus(int m) override;
 
@@ -85,21 +88,18 @@ private:
     void LayOutBoard();
     void describeBoard();
     void connectBox(SlotBox* box);
-    bool startGame();
+    void gamePicked(const TagPick& pick);
     void showTagFileFailure(const std::string& failure);
     void boxFocusReceived(int slot, Qt::FocusReason reason);
 
     std::unique_ptr<RandomSource> random;
     std::unique_ptr<ByteSource> tagFile;
     Puzzle puzzle;
-    InputBlocker inputBlocker;
+    TagReading reading;
     MessageBoxes messageBoxes{this};
-    bool started = false;
-    bool constructed = false;    // the constructor, with the first game, is over
-    bool reading = false;        // the tag file is being read: a close request waits
-    bool closeRequested = false; // and one came meanwhile, or before the first game
-    QElapsedTimer sinceEvents;   // while reading, since the pending events were dealt with
-    int lastFocusedBox = -1;     // the box that last received the focus, for any reason
+    bool started = false;    // the first game has started
+    bool closing = false;    // the window has been asked to close
+    int lastFocusedBox = -1; // the box that last received the focus, for any reason
 
     std::array<QLabel*, kBoardCells> lblTag{};    // cipher row
     std::array<QLabel*, kBoardCells> lblGuess{};  // guess row

@@ -97,6 +97,8 @@ MessageBox::MessageBox(QMessageBox::Icon icon, const QString& title, const QStri
     setObjectName(QStringLiteral("messageBox"));
     setWindowTitle(title);
     setModal(true);
+    // A box that closes never ends the program, not even before the window is shown.
+    setAttribute(Qt::WA_QuitOnClose, false);
     // Qt takes any of the title bar's hints to mean a frame from the desktop.
     setWindowFlags(ownTitleBar ? Qt::Dialog | Qt::FramelessWindowHint
                                : Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -70,9 +70,9 @@ void SlotBox::keyPressEvent(QKeyEvent* event)
             for (uint c : typed)
                 Q_EMIT characterTyped(slotIndex, c);
         } else if (event->key() == Qt::Key_Backspace) {
-            Q_EMIT characterTyped(slotIndex, 8);
+            Q_EMIT characterTyped(slotIndex, kBackspace);
         } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            Q_EMIT characterTyped(slotIndex, 13);
+            Q_EMIT characterTyped(slotIndex, kEnter);
         }
     }
     // The box's own editing never applies.

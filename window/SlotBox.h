@@ -23,8 +23,8 @@ Q_SIGNALS:
     void focusReceived(int slot, Qt::FocusReason reason);
     // Left, Right or Delete went down in the box.
     void keyDown(int slot, SlotKey key);
-    // A character was typed in the box: its code, with 8 for Backspace and 13 for Enter. Keys
-    // pressed with Ctrl, Alt or Meta type nothing.
+    // A character was typed in the box: its code, with kBackspace and kEnter for those keys.
+    // Keys pressed with Ctrl, Alt or Meta type nothing.
     void characterTyped(int slot, char32_t c);
 
 protected:

@@ -12,14 +12,11 @@ inline const std::string kNoLineToPlay =
     "that the game adds where a word runs across the board's line break.";
 
 // A board that writes down every call, e.g. "ShowSlot 3 Q" or "ShowEntry 0 ''", and counts
-// the win messages. KeepReading is only counted, as a reading asks it once a piece; it says to
-// stop at its `stopAt`-th call.
+// the win messages.
 class RecordingBoard : public Board {
 public:
     std::vector<std::string> calls;
     int winMessages = 0;
-    int keepReadingCalls = 0;
-    int stopAt = -1; // never
 
     void ShowCells(const std::vector<TagCell>& cells) override
     {
@@ -38,11 +35,6 @@ public:
     {
         calls.push_back("ShowEntry " + std::to_string(k) + " '" + text + "'");
     }
-    void EnableInput(bool enabled) override
-    {
-        calls.push_back(enabled ? "EnableInput on" : "EnableInput off");
-    }
-    bool KeepReading() override { return ++keepReadingCalls != stopAt; }
     void ShowWinMessage() override
     {
         calls.push_back("ShowWinMessage");

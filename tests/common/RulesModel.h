@@ -8,9 +8,13 @@
 #include <vector>
 
 // The rules of the game, kept apart from the game's own state, for the tests that play it at
-// random and compare: the entries and their marks, the focus, the wins. A new game's tag and key
-// are the game's choice; everything after follows from the rules, written here as plainly as
-// they read.
+// random and compare: the entries and their marks, the focus, the wins, written here again as
+// plainly as they read, so that a fault in the game's own code of them shows as a difference.
+//
+// What it cannot catch: a new game's tag, cells and key are copied from the game (NewGame), so a
+// fault in picking the tag, laying it out or making the key goes unseen here (the puzzle's own
+// tests and the fuzzer look for those); and it upper-cases with the game's own UpperCase.
+// Everything after a new game follows from the rules alone.
 struct RulesModel {
     std::vector<std::string> plain, cipher; // the cells, as the game laid them out
     std::vector<int> slotOfCell;            // the slot of each cell's cipher letter, or -1

@@ -6,8 +6,8 @@
 // invariants after every step, and the whole game against a model of the rules at the end. A
 // broken invariant aborts with a message.
 
-#include "Layout.h"
 #include "Letters.h"
+#include "LineBreak.h"
 #include "MemorySource.h"
 #include "PickTag.h"
 #include "Puzzle.h"
@@ -180,12 +180,10 @@ struct CheckingBoard : Board {
     Puzzle* puzzle = nullptr;
     int focusedBox = 0;
     int wins = 0;
-    bool inputEnabled = true;
 
     void ShowCells(const std::vector<TagCell>& cells) override
     {
         Require(!cells.empty() && cells.size() <= kBoardCells, "cells fit the board");
-        Require(inputEnabled, "input is back before the board shows a game");
     }
     void ShowSlot(int k, const std::string&) override
     {
@@ -204,16 +202,6 @@ struct CheckingBoard : Board {
     void ShowEntry(int k, const std::string&) override
     {
         Require(k >= 0 && k < kBoardSlots, "entry");
-    }
-    void EnableInput(bool enabled) override
-    {
-        Require(enabled != inputEnabled, "input is paused and resumed in pairs");
-        inputEnabled = enabled;
-    }
-    bool KeepReading() override
-    {
-        Require(!inputEnabled, "the file is read with input paused");
-        return true;
     }
     void ShowWinMessage() override { ++wins; }
     void MoveFocus(int m) override
@@ -393,7 +381,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     puzzle.SetWrapIndex(input.wrapIndex);
     const PuzzleState before = puzzle.state();
     const Outcome outcome = puzzle.NewGame();
-    Require(board.inputEnabled, "input is back after the file is read");
     if (playable.empty()) {
         Require(outcome.failed() && outcome.reason.find("has no line to play") != std::string::npos,
                 "a file without a playable line is refused, and says so");

@@ -1,5 +1,6 @@
 #include "CipherKey.h"
 
+#include "ClockSeededRandom.h"
 #include "Fakes.h"
 
 #include <gtest/gtest.h>

@@ -27,15 +27,20 @@ TEST(UpperCase, capitalisesSmallLettersAndNeverMakesANewAsciiLetter)
         {U'\u03C2', U'\u03A3'}, // final sigma
         {U'\u044F', U'\u042F'}, // я
         {U'\u0451', U'\u0401'}, // ё
+        {U'\u1EA1', U'\u1EA0'}, // ạ, Latin Extended Additional
+        {U'\u03AC', U'\u0386'}, // ά, Greek with a tonos
+        {U'\u01C6', U'\u01C4'}, // ǆ, a digraph
+        {U'\u0463', U'\u0462'}, // ѣ, Cyrillic beyond the basic
+        {U'\u0561', U'\u0531'}, // ա, Armenian
         {U'\U0001F600', U'\U0001F600'},
     };
     for (const auto& c : cases)
         EXPECT_EQ(static_cast<unsigned>(UpperCase(c.in)), static_cast<unsigned>(c.out))
             << static_cast<unsigned>(c.in);
 
-    for (char32_t c = 0; c < 0x800; ++c) {
-        if ((c < U'a' || c > U'z') && (c < U'A' || c > U'Z')) {
-            EXPECT_FALSE(IsLetter(c)) << static_cast<unsigned>(c);
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        if ((c < U'a' || c > U'z') && (c < U'A' || c > U'Z') && IsLetter(c)) {
+            ADD_FAILURE() << static_cast<unsigned>(c) << " became a letter to solve";
         }
     }
 }

@@ -1,7 +1,9 @@
+#include "ClockSeededRandom.h"
 #include "GameFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace {
@@ -55,10 +57,9 @@ TEST_F(NewGameTest, showsEachUsedSlotBeforeClearingItsEntryAndHidesTheRest)
     Start("Abba, cab!");
     // Cells 0, 3, 7 show Z; 1, 2, 8 show A; 6 shows B.
     std::vector<std::string> expected = {
-        "EnableInput off", "EnableInput on", "ShowCells 10",   "ShowSlot 0 Z",
-        "ShowEntry 0 ''",  "ShowGuess 0 ''", "ShowGuess 3 ''", "ShowGuess 7 ''",
-        "ShowSlot 1 A",    "ShowEntry 1 ''", "ShowGuess 1 ''", "ShowGuess 2 ''",
-        "ShowGuess 8 ''",  "ShowSlot 2 B",   "ShowEntry 2 ''", "ShowGuess 6 ''",
+        "ShowCells 10",   "ShowSlot 0 Z", "ShowEntry 0 ''", "ShowGuess 0 ''", "ShowGuess 3 ''",
+        "ShowGuess 7 ''", "ShowSlot 1 A", "ShowEntry 1 ''", "ShowGuess 1 ''", "ShowGuess 2 ''",
+        "ShowGuess 8 ''", "ShowSlot 2 B", "ShowEntry 2 ''", "ShowGuess 6 ''",
     };
     for (int k = 3; k < kBoardSlots; ++k)
         expected.push_back("HideSlot " + std::to_string(k));
@@ -75,15 +76,19 @@ TEST_F(NewGameTest, clearsThePlaceholderOfBoxZeroInTheFirstGame)
     EXPECT_EQ(state().entries[0].text, "");
 }
 
-TEST_F(NewGameTest, keepsMarksAndSlotsAboveTheNewGamesLastSlot)
+TEST_F(NewGameTest, keepsMarksLettersAndTextsAboveTheNewGamesLastSlot)
 {
     Start("abcde");
+    puzzle.FocusGained(3);
     puzzle.ChangeEntry(1, "Q");
     puzzle.ChangeEntry(4, "R");
     Start("ab");
     EXPECT_EQ(SlotLetters(5), "ZABCD") << "letters of slots 2..4 stay from the game before";
     EXPECT_EQ(state().entries[1].text, "") << "a used slot is cleared";
     EXPECT_EQ(state().entries[4].text, "R") << "an unused slot keeps its text";
+    EXPECT_TRUE(state().entries[0].current) << "slot 0 is made current";
+    EXPECT_FALSE(state().entries[1].current);
+    EXPECT_TRUE(state().entries[3].current) << "an unused slot keeps its mark";
 }
 
 TEST_F(NewGameTest, givesATagWithoutLettersNoSlotButKeepsSlotZerosLetter)
@@ -93,13 +98,13 @@ TEST_F(NewGameTest, givesATagWithoutLettersNoSlotButKeepsSlotZerosLetter)
     EXPECT_EQ(state().lastSlot, -1);
     EXPECT_EQ(state().slotLetters[0], "A") << "the first slot letter of the game before";
     EXPECT_EQ(Row(&TagCell::guess), "12 + 3 = 15");
-    EXPECT_EQ(board.calls[3], "ShowSlot 0 A");
-    EXPECT_EQ(board.calls[4], "ShowEntry 0 ''");
+    EXPECT_EQ(board.calls[1], "ShowSlot 0 A");
+    EXPECT_EQ(board.calls[2], "ShowEntry 0 ''");
     EXPECT_EQ(board.calls.back(), "HideSlot 25");
     EXPECT_TRUE(state().entries[0].current);
 }
 
-TEST_F(NewGameTest, givesAFreshTagAndKeyInEachGame)
+TEST_F(NewGameTest, reseedsForThePickAndForTheKeyOfEachGame)
 {
     folder.Write("one\ntwo\nthree\n");
     ScriptedRandom random({ScriptedRandom::Picking(1, 3)});
@@ -110,9 +115,32 @@ TEST_F(NewGameTest, givesAFreshTagAndKeyInEachGame)
     EXPECT_EQ(other.state().lastCell, 2) << "line 1, \"one\"";
 }
 
+// Two games on the real clock-seeded source: other tags and other keys, not the same again.
+TEST_F(NewGameTest, givesAFreshTagAndKeyInEachGame)
+{
+    std::string lines;
+    for (int i = 0; i < 1000; ++i)
+        lines += "tag " + std::to_string(i) + "\n";
+    folder.Write(lines);
+    ClockSeededRandom random;
+    Puzzle fresh(board, random, tagFile);
+    fresh.SetWrapIndex(44);
+    std::set<std::string> tags, keys;
+    for (int game = 0; game < 5; ++game) {
+        ASSERT_TRUE(fresh.NewGame().done());
+        std::string tag;
+        for (const TagCell& cell : fresh.state().cells)
+            tag += cell.plain;
+        tags.insert(tag);
+        keys.insert(std::string(fresh.state().encodeKey.begin(), fresh.state().encodeKey.end()));
+    }
+    EXPECT_GE(tags.size(), 4u) << "five games of a thousand tags";
+    EXPECT_EQ(keys.size(), 5u) << "five keys of 26 letters";
+}
+
 // A tag file that cannot be opened, one without a line to play, and one too large to read: the
-// game stays exactly as it was, and the board is asked for nothing but to stop and resume input.
-// What the game says of each is PickTag's.
+// game stays exactly as it was, a win already shown included, and the board is asked for
+// nothing. What the game says of each is PickTag's.
 TEST_F(NewGameTest, leavesTheGameAsItWasWhenTheTagFileFails)
 {
     const struct {
@@ -127,30 +155,36 @@ TEST_F(NewGameTest, leavesTheGameAsItWasWhenTheTagFileFails)
          }},
     };
     for (const auto& c : cases) {
-        Start("Abba, cab!");
-        puzzle.ChangeEntry(2, "Q");
-        const PuzzleState before = state();
-        c.make(folder);
-        board.calls.clear();
-        EXPECT_TRUE(puzzle.NewGame().failed()) << c.name;
-        EXPECT_EQ(state(), before) << c.name;
-        for (const std::string& call : board.calls)
-            EXPECT_EQ(call.rfind("EnableInput", 0), 0u) << c.name << ": " << call;
+        for (const bool won : {false, true}) {
+            Start("Abba, cab!");
+            if (won)
+                puzzle.SolveAllSlots();
+            puzzle.ChangeEntry(2, "Q");
+            const PuzzleState before = state();
+            c.make(folder);
+            board.calls.clear();
+            EXPECT_TRUE(puzzle.NewGame().failed()) << c.name;
+            EXPECT_EQ(state(), before) << c.name;
+            EXPECT_EQ(board.calls, std::vector<std::string>{}) << c.name;
+            // The game goes on: solved again, it is still the won game, with no second win.
+            const int wins = board.winMessages;
+            puzzle.SolveAllSlots();
+            EXPECT_EQ(board.winMessages, wins + 1 - (won ? 1 : 0))
+                << c.name << (won ? ", won" : "");
+        }
     }
 }
 
-// The board gives the reading up when the player asks to end the program.
+// The reading is given up when the player asks to end the program.
 TEST_F(NewGameTest, leavesTheGameAsItWasWhenTheReadingIsAbandoned)
 {
     Start("Abba, cab!");
     const PuzzleState before = state();
     folder.Write("other\n");
     board.calls.clear();
-    board.keepReadingCalls = 0;
-    board.stopAt = 1;
-    EXPECT_TRUE(puzzle.NewGame().abandoned());
+    EXPECT_TRUE(puzzle.NewGame([] { return false; }).abandoned());
     EXPECT_EQ(state(), before);
-    EXPECT_EQ(board.calls, (std::vector<std::string>{"EnableInput off", "EnableInput on"}));
+    EXPECT_EQ(board.calls, std::vector<std::string>{});
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "Fakes.h"
 #include "FileSource.h"
-#include "Layout.h"
+#include "LineBreak.h"
 #include "MemorySource.h"
 #include "TempFolder.h"
 #include "TextEncoding.h"
@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 
 namespace {
@@ -23,8 +24,7 @@ constexpr int kWrap = 44;
 std::string Pick(ByteSource& file, int r, int count)
 {
     ScriptedRandom random({ScriptedRandom::Picking(r, count)});
-    RecordingBoard board;
-    const TagPick pick = PickTag(file, kWrap, random, board);
+    const TagPick pick = PickTag(file, kWrap, random);
     EXPECT_TRUE(pick.outcome.done()) << pick.outcome.reason;
     return EncodeUtf8(pick.tag);
 }
@@ -102,20 +102,29 @@ TEST(PickTag, readsTheCurrentDirectoryAtTheTimeOfTheCall)
     EXPECT_EQ(Pick(file, 0, 1), "from the first folder");
 }
 
-TEST(PickTag, reseedsOnceAndPausesInputWhileItReads)
+// Counts how often a reading asks whether to go on, and says to stop at the `stopAt`-th time.
+struct Asked {
+    int count = 0;
+    int stopAt = -1; // never
+    std::function<bool()> keepReading()
+    {
+        return [this] { return ++count != stopAt; };
+    }
+};
+
+TEST(PickTag, reseedsOnceAndAsksBeforeEachPiece)
 {
     MemorySource file("a\nb\n");
     ScriptedRandom random;
-    RecordingBoard board;
-    ASSERT_TRUE(PickTag(file, kWrap, random, board).outcome.done());
+    Asked asked;
+    ASSERT_TRUE(PickTag(file, kWrap, random, asked.keepReading()).outcome.done());
     EXPECT_EQ(random.reseeds, 1);
     EXPECT_EQ(random.draws, 1u);
-    EXPECT_EQ(board.calls, (std::vector<std::string>{"EnableInput off", "EnableInput on"}));
-    EXPECT_GE(board.keepReadingCalls, 2) << "asked at least once a reading";
+    EXPECT_GE(asked.count, 2) << "asked at least once a reading";
 }
 
 // Every way a tag file can hold no tag, as the file system gives it: what the game says after the
-// file's path, whether input was paused, and that nothing was drawn.
+// file's path, whether the file was read at all, and that nothing was drawn.
 TEST(PickTag, namesTheFileAndTheReasonWhenThereIsNoTag)
 {
     using Make = void (*)(const std::filesystem::path&);
@@ -123,7 +132,7 @@ TEST(PickTag, namesTheFileAndTheReasonWhenThereIsNoTag)
         const char* name;
         Make make;
         std::string reason;
-        bool inputPaused;
+        bool read;
     } cases[] = {
         {"missing", [](const std::filesystem::path&) {}, ": No such file or directory.", false},
         {"a folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
@@ -159,32 +168,30 @@ TEST(PickTag, namesTheFileAndTheReasonWhenThereIsNoTag)
         c.make(path);
         FileSource file(kTagFileName);
         ScriptedRandom random;
-        RecordingBoard board;
-        const TagPick pick = PickTag(file, kWrap, random, board);
+        Asked asked;
+        const TagPick pick = PickTag(file, kWrap, random, asked.keepReading());
         EXPECT_TRUE(pick.outcome.failed()) << c.name;
         EXPECT_EQ(pick.outcome.reason.substr(pick.outcome.reason.find(path.string())),
                   path.string() + c.reason)
             << c.name;
-        EXPECT_EQ(board.calls.size(), c.inputPaused ? 2u : 0u) << c.name;
+        EXPECT_EQ(asked.count > 0, c.read) << c.name;
         EXPECT_EQ(random.draws, 0u) << c.name;
     }
 }
 
-// The player asks to end the program in the middle of either reading: nothing more is read,
-// input comes back, and there is nothing to tell.
-TEST(PickTag, givesTheReadingUpWhenTheBoardSaysToStop)
+// The player asks to end the program in the middle of either reading: nothing more is read, and
+// there is nothing to tell.
+TEST(PickTag, givesTheReadingUpWhenAskedToStop)
 {
     // Read four bytes at a time, the first reading asks six times: 8 stops the second one.
     for (int stopAt : {1, 3, 8}) {
         MemorySource file("one\ntwo\nthree\nfour\n");
         ScriptedRandom random({ScriptedRandom::Picking(3, 4)});
-        RecordingBoard board;
-        board.stopAt = stopAt;
-        const TagPick pick = PickTag(file, kWrap, random, board, 4);
+        Asked asked{.stopAt = stopAt};
+        const TagPick pick = PickTag(file, kWrap, random, asked.keepReading(), 4);
         EXPECT_TRUE(pick.outcome.abandoned()) << "stop at " << stopAt;
         EXPECT_EQ(pick.outcome.reason, "");
-        EXPECT_EQ(board.keepReadingCalls, stopAt) << "nothing read after the stop";
-        EXPECT_EQ(board.calls.back(), "EnableInput on");
+        EXPECT_EQ(asked.count, stopAt) << "nothing read after the stop";
     }
 }
 
@@ -204,13 +211,11 @@ TEST(PickTag, reportsAFileThatShrinksBetweenItsTwoReadings)
     folder.Write("first\nsecond\nthird\n");
     FileSource file(kTagFileName);
     ShrinkingFile random({ScriptedRandom::Picking(2, 3)});
-    RecordingBoard board;
-    const TagPick pick = PickTag(file, kWrap, random, board);
+    const TagPick pick = PickTag(file, kWrap, random);
     EXPECT_TRUE(pick.outcome.failed());
     EXPECT_NE(pick.outcome.reason.find("tags.txt: it changed while it was read."),
               std::string::npos)
         << pick.outcome.reason;
-    EXPECT_EQ(board.calls.back(), "EnableInput on");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "RandomSource.h"
 
+#include "ClockSeededRandom.h"
 #include "Fakes.h"
 
 #include <gtest/gtest.h>

@@ -47,7 +47,7 @@ TEST_F(SlotKeysTest, aTypedLetterGoesIntoTheBoxInUpperCase)
 TEST_F(SlotKeysTest, backspaceAndDeleteEmptyTheBoxAndItsGuesses)
 {
     puzzle.CharacterTyped(3, U'd');
-    puzzle.CharacterTyped(3, 8);
+    puzzle.CharacterTyped(3, kBackspace);
     EXPECT_EQ(Entries(6), "______");
     puzzle.CharacterTyped(3, U'd');
     puzzle.KeyDown(3, SlotKey::Delete);
@@ -75,7 +75,7 @@ TEST_F(SlotKeysTest, enterAndTheArrowsMoveAmongTheUsedBoxesAndWrap)
     for (const auto& c : cases) {
         const Moves moves = MovesOf([&] {
             if (c.enter)
-                puzzle.CharacterTyped(c.box, 13);
+                puzzle.CharacterTyped(c.box, kEnter);
             else
                 puzzle.KeyDown(c.box, c.key);
         });
@@ -88,7 +88,7 @@ TEST_F(SlotKeysTest, theArrowsStayInBoxZeroWhenTheTagHasNoLetter)
     Start("1 2 3");
     EXPECT_EQ(MovesOf([&] { puzzle.KeyDown(0, SlotKey::Left); }), Moves{});
     EXPECT_EQ(MovesOf([&] { puzzle.KeyDown(0, SlotKey::Right); }), Moves{"MoveFocus 0"});
-    EXPECT_EQ(MovesOf([&] { puzzle.CharacterTyped(0, 13); }), Moves{"MoveFocus 0"});
+    EXPECT_EQ(MovesOf([&] { puzzle.CharacterTyped(0, kEnter); }), Moves{"MoveFocus 0"});
 }
 
 } // namespace

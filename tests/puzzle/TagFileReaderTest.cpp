@@ -213,12 +213,12 @@ TEST(TagFileReader, refusesASourceOfMoreThanTheMostBytes)
     EXPECT_EQ(reader.Start().reason, "it is larger than 2 KiB, the most that a tag file may be");
 }
 
-// Lines from 64 bytes on are shown to `fits`; shorter ones count without a look.
-TEST(TagFileReader, countsShortLinesInBulkAndAsksAboutLongerOnes)
+// `fits` sees every line but an empty or too long one, and has the last word on it.
+TEST(TagFileReader, countsTheLinesThatFitsAccepts)
 {
-    const std::string long64(64, 'a'), long70(70, 'b'), over(81, 'c');
+    const std::string long70(70, 'b'), over(81, 'c');
     const std::string file =
-        "x\n" + long64 + "\n\n" + long70 + "\r\n" + std::string(63, 'd') + "\n" + over + "\nlast";
+        "x\n\n" + long70 + "\r\n" + std::string(63, 'd') + "\n" + over + "\nlast";
     for (std::size_t buffer : {4, 7, 64, 100, 1 << 18}) {
         MemorySource source(file);
         TagFileReader reader(source, {.bufferBytes = buffer, .longestLine = 80});
@@ -228,11 +228,12 @@ TEST(TagFileReader, countsShortLinesInBulkAndAsksAboutLongerOnes)
             return line.size() != 70;
         };
         ASSERT_TRUE(reader.Start().done());
-        EXPECT_EQ(reader.CountLines(fits), 4u) << "buffer " << buffer;
-        EXPECT_EQ(shown, (std::vector<std::string>{long64, long70})) << "buffer " << buffer;
+        EXPECT_EQ(reader.CountLines(fits), 3u) << "buffer " << buffer;
+        EXPECT_EQ(shown, (std::vector<std::string>{"x", long70, std::string(63, 'd'), "last"}))
+            << "buffer " << buffer;
         ASSERT_TRUE(reader.Start().done());
         TagLine line;
-        ASSERT_TRUE(reader.FindLine(3, fits, line));
+        ASSERT_TRUE(reader.FindLine(2, fits, line));
         EXPECT_EQ(Text(line), std::string(63, 'd')) << "buffer " << buffer;
         EXPECT_TRUE(reader.FindLine(1, fits, line)) << "goes on after it";
         EXPECT_EQ(Text(line), "last");

@@ -2,13 +2,12 @@
 
 #include <QAction>
 #include <QProxyStyle>
+#include <QSignalSpy>
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <thread>
 
 namespace {
 
@@ -45,7 +44,7 @@ TEST_F(GameWindowTest, keepsTheFocusAcrossNewGameUnlessItHidesItsBox)
         Click(box(c.clicked));
         if (c.inactive) {
             folder.Write("");
-            window->newGame(); // the failure's box takes the activation away
+            NewGame(); // the failure's box takes the activation away
             ASSERT_FALSE(window->isActiveWindow()) << c.name;
         }
         Next(c.next);
@@ -65,23 +64,46 @@ TEST_F(GameWindowTest, dropsTheInputGivenWhileTheTagFileIsRead)
     ScriptedTagFile& file = OpenScripted(kSixSlots);
     Show();
     Click(box(2));
-    file.duringRead = [&] {
-        file.duringRead = {};
-        Click(box(4));
-        QTest::keyClick(window->windowHandle(), Qt::Key_Right);
-        // A command from outside the keyboard and mouse, as assistive technology gives them,
-        // which the window deals with in its turn.
-        QMetaObject::invokeMethod(window->findChild<QAction*>(QStringLiteral("mnuSolvePuzzle")),
-                                  &QAction::trigger, Qt::QueuedConnection);
-    };
+    file.Hold();
     window->newGame();
+    ASSERT_TRUE(file.WaitUntilHeld());
+    EXPECT_TRUE(window->isReading());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      box(4)->mapTo(window.get(), box(4)->rect().center()));
+    QTest::keyClick(window->windowHandle(), Qt::Key_Right);
+    QTest::keyClick(window->windowHandle(), Qt::Key_P, Qt::ControlModifier);
+    // Commands from outside the keyboard and mouse, as assistive technology gives them.
+    window->findChild<QAction*>(QStringLiteral("mnuSolvePuzzle"))->trigger();
+    window->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
     QCoreApplication::processEvents();
-    EXPECT_EQ(Boxes(6), "______") << "the command was dropped";
+    file.Release();
+    AwaitReading();
+    EXPECT_TRUE(window->isVisible()) << "Exit was dropped";
+    EXPECT_EQ(Boxes(6), "______") << "Solve Puzzle was dropped";
     EXPECT_EQ(FocusedBox(), 2) << "the click and the key were dropped";
     EXPECT_TRUE(dialogs.shown.empty());
     Click(box(3));
     Type(QStringLiteral("q"));
     EXPECT_EQ(Boxes(4), "___Q") << "input is taken again afterwards";
+}
+
+// However long the reading takes, the window goes on painting and answering.
+TEST_F(GameWindowTest, answersWhileTheTagFileIsRead)
+{
+    ScriptedTagFile& file = OpenScripted(kSixSlots);
+    Show();
+    file.Hold();
+    window->newGame();
+    ASSERT_TRUE(file.WaitUntilHeld());
+    window->repaint();
+    QTimer answered;
+    bool ran = false;
+    answered.singleShot(0, window.get(), [&ran] { ran = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&ran] { return ran; }, 1000)) << "the event loop runs";
+    window->newGame(); // one reading at a time
+    file.Release();
+    AwaitReading();
+    EXPECT_FALSE(window->isReading());
 }
 
 TEST_F(GameWindowTest, showsTheWinMessageInARealMessageBoxAnsweredWithOk)
@@ -111,6 +133,10 @@ TEST_F(GameWindowTest, showsTheWinOfATagWithoutLettersBeforeTheWindowAppears)
 TEST_F(GameWindowTest, startsNoGameWhenTheTagFileCannotBeReadAtStartUp)
 {
     window = std::make_unique<FrmMain>(std::make_unique<ScriptedRandom>());
+    QSignalSpy startUp(window.get(), &FrmMain::startUpEnded);
+    AwaitReading();
+    ASSERT_EQ(startUp.size(), 1);
+    EXPECT_FALSE(startUp[0][0].toBool());
     EXPECT_FALSE(window->hasGame());
     EXPECT_FALSE(window->isVisible());
     ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -130,7 +156,7 @@ TEST_F(GameWindowTest, keepsTheGameInProgressWhenNewGameCannotReadTheFile)
     window->solveLetter();
     std::filesystem::remove(folder.path / "tags.txt");
     folder.Write("\n\n");
-    window->newGame();
+    NewGame();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].icon, QMessageBox::Critical);
     EXPECT_EQ(Row("lblTag", 10), "ZAAZ, BZA!");
@@ -151,8 +177,8 @@ TEST_F(GameWindowTest, showsTheReasonForAFailureAsPlainText)
 }
 
 // The player closes the window while the game reads a slow tag file. Whatever the file holds,
-// nothing more is shown, the game stays as it was, and the window closes once the reading stops:
-// the last window closed ends the program.
+// nothing more is shown, the game stays as it was, and the window closes at once: the last
+// window closed ends the program, with the reading still held.
 TEST_F(GameWindowTest, closingTheWindowWhileTheTagFileIsReadClosesItWithNoBox)
 {
     const struct {
@@ -170,19 +196,18 @@ TEST_F(GameWindowTest, closingTheWindowWhileTheTagFileIsReadClosesItWithNoBox)
         const PuzzleState before = state();
 
         tagFile.content = c.content;
-        tagFile.duringRead = [&] {
-            // The close request comes from the window system, to be dealt with in its turn.
-            QMetaObject::invokeMethod(window.get(), &QWidget::close, Qt::QueuedConnection);
-            std::this_thread::sleep_for(std::chrono::milliseconds(60));
-            tagFile.duringRead = {};
-        };
-        // New Game from the program's event loop, which ends when its last window closes.
-        QTimer::singleShot(0, window.get(), &FrmMain::newGame);
+        tagFile.Hold();
+        window->newGame();
+        ASSERT_TRUE(tagFile.WaitUntilHeld()) << c.name;
+        // The close request comes from the window system, to be dealt with in its turn.
+        QMetaObject::invokeMethod(window.get(), &QWidget::close, Qt::QueuedConnection);
         QTimer leftOpen;
         leftOpen.callOnTimeout(qApp, [] { QApplication::exit(99); });
         leftOpen.start(10000);
         EXPECT_EQ(QApplication::exec(), 0) << c.name << ": the program did not end";
         leftOpen.stop();
+        tagFile.Release();
+        AwaitReading();
         EXPECT_TRUE(dialogs.shown.empty()) << c.name;
         EXPECT_FALSE(window->isVisible()) << c.name;
         EXPECT_EQ(state(), before) << c.name << ": the reading was given up";
@@ -194,19 +219,16 @@ TEST_F(GameWindowTest, closingTheWindowWhileTheFirstTagIsReadStartsNoGame)
 {
     auto file = std::make_unique<ScriptedTagFile>();
     file->content = "1 + 1 = 2\n";
+    file->Hold();
+    ScriptedTagFile& tagFile = OpenOn(std::move(file), false);
+    QSignalSpy startUp(window.get(), &FrmMain::startUpEnded);
+    ASSERT_TRUE(tagFile.WaitUntilHeld());
     // The window that is being made is not shown yet, but it can be asked to close.
-    file->duringRead = [] {
-        QMetaObject::invokeMethod(
-            qApp,
-            [] {
-                for (QWidget* widget : QApplication::topLevelWidgets()) {
-                    if (auto* game = qobject_cast<FrmMain*>(widget))
-                        game->close();
-                }
-            },
-            Qt::QueuedConnection);
-    };
-    OpenOn(std::move(file));
+    window->close();
+    tagFile.Release();
+    AwaitReading();
+    ASSERT_EQ(startUp.size(), 1);
+    EXPECT_FALSE(startUp[0][0].toBool());
     EXPECT_FALSE(window->hasGame());
     EXPECT_TRUE(dialogs.shown.empty()) << "neither the win of a tag without letters nor a failure";
 }
@@ -218,7 +240,7 @@ TEST_F(GameWindowTest, makesEveryMessageBoxWideEnoughForItsWholeTitle)
     OpenShown("Abba, cab!");
     window->solvePuzzle();
     folder.Write("");
-    window->newGame();
+    NewGame();
     ASSERT_EQ(dialogs.shown.size(), 2u);
     for (const auto& box : dialogs.shown) {
         QFont bold = box.font;

@@ -7,6 +7,7 @@
 // share the work. GLORVANE_MODEL_SEED replays the one sequence of that seed. A failure prints its
 // seed and the steps that led to it.
 
+#include "ClockSeededRandom.h"
 #include "Letters.h"
 #include "RulesModel.h"
 #include "WindowFixture.h"
@@ -181,6 +182,7 @@ struct ModelTest : WindowFixture {
         auto tick = std::make_shared<std::int64_t>(std::int64_t{seed} << 20);
         window = std::make_unique<FrmMain>(std::make_unique<ClockSeededRandom>(
             [tick] { return std::chrono::nanoseconds(++*tick); }));
+        AwaitReading();
         model.NewGame(state());
         model.Gain(0); // the first focus, when the window is shown
         window->show();

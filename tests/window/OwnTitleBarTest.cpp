@@ -106,7 +106,7 @@ TEST_F(OwnTitleBarTest, givesTheMessageBoxesATitleBarAndNoFixedSize)
     OpenShown("Abba, cab!");
     window->solvePuzzle();
     folder.Write("");
-    window->newGame();
+    NewGame();
     ASSERT_EQ(dialogs.shown.size(), 2u);
     for (const auto& box : dialogs.shown) {
         EXPECT_TRUE(box.ownTitleBar) << box.title.toStdString();

@@ -3,18 +3,39 @@
 #include "ByteSource.h"
 #include "MemorySource.h"
 
-#include <functional>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 
-// A tag file held in memory, whose every Read first runs `duringRead` (when set): a way to do
-// something while the game is in the middle of reading it. With `unreadable` set, it cannot be
-// opened, and says so with `name` in the message. Each opening reads `content` as it is then.
+// A tag file held in memory, which a test can change and hold while the game reads it. With
+// `unreadable` set, it cannot be opened, and says so with `name` in the message. Each opening
+// reads `content` as it is then.
+//
+// The game reads on a thread of its own. After Hold(), the next Read waits there until Release()
+// (from the test's thread): the reading is then under way, paused, for as long as the test wants.
 class ScriptedTagFile : public ByteSource {
 public:
     std::string content;
     std::string name = "/scripted/tags.txt";
     bool unreadable = false;
-    std::function<void()> duringRead;
+
+    void Hold()
+    {
+        std::lock_guard lock(mutex);
+        held = true;
+    }
+    // Waits until a Read is held; false when none is within five seconds.
+    bool WaitUntilHeld()
+    {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(5), [this] { return waiting; });
+    }
+    void Release()
+    {
+        std::lock_guard lock(mutex);
+        held = false;
+        changed.notify_all();
+    }
 
     Outcome Open() override
     {
@@ -26,8 +47,12 @@ public:
     std::uint64_t Size() const override { return reading.Size(); }
     Outcome Read(char* buffer, std::size_t size, std::size_t& count) override
     {
-        if (duringRead)
-            duringRead();
+        std::unique_lock lock(mutex);
+        waiting = held;
+        changed.notify_all();
+        changed.wait(lock, [this] { return !held; });
+        waiting = false;
+        lock.unlock();
         return reading.Read(buffer, size, count);
     }
     void Close() override { reading.Close(); }
@@ -35,4 +60,8 @@ public:
 
 private:
     MemorySource reading{{}};
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool held = false;
+    bool waiting = false; // a Read is held
 };

@@ -19,7 +19,8 @@
 
 // A game window on a tag file of the test's own, in a folder of its own, with every message
 // box answered. With its source of zeros the key shifts the alphabet by one (A is shown as Z)
-// and each game takes the file's last line.
+// and each game takes the file's last line. Whatever starts a game (opening the window, New
+// Game, a key) waits here until its tag is read and the game has started.
 struct WindowFixture : ::testing::Test {
     TempFolder folder;
     DialogWatcher dialogs;
@@ -30,6 +31,15 @@ struct WindowFixture : ::testing::Test {
     {
         folder.Write(tag + "\n");
         window = std::make_unique<FrmMain>(std::make_unique<ScriptedRandom>());
+        AwaitReading();
+    }
+
+    // Waits until no tag is being read, and the game that it was read for has started.
+    void AwaitReading() const
+    {
+        if (window && window->isReading()) {
+            EXPECT_TRUE(QTest::qWaitFor([this] { return !window->isReading(); }, 10000));
+        }
     }
 
     // Opens the window as above and shows it with the keyboard focus.
@@ -39,12 +49,15 @@ struct WindowFixture : ::testing::Test {
         Show();
     }
 
-    // Creates the window on a tag file in memory, which the test can change and watch while it
-    // is read (see ScriptedTagFile), and returns the file. Its first game is on `file` as given.
-    ScriptedTagFile& OpenOn(std::unique_ptr<ScriptedTagFile> file)
+    // Creates the window on a tag file in memory, which the test can change and hold while it
+    // is read (see ScriptedTagFile), and returns the file. Its first game is on `file` as given;
+    // unless the file is held, it has started on return.
+    ScriptedTagFile& OpenOn(std::unique_ptr<ScriptedTagFile> file, bool awaitReading = true)
     {
         ScriptedTagFile& scripted = *file;
         window = std::make_unique<FrmMain>(std::make_unique<ScriptedRandom>(), std::move(file));
+        if (awaitReading)
+            AwaitReading();
         return scripted;
     }
 
@@ -67,7 +80,13 @@ struct WindowFixture : ::testing::Test {
     void Next(const std::string& tag)
     {
         folder.Write(tag + "\n");
+        NewGame();
+    }
+    // New Game on the tag file as it is.
+    void NewGame() const
+    {
         window->newGame();
+        AwaitReading();
     }
 
     const PuzzleState& state() const { return window->state(); }
@@ -107,6 +126,7 @@ struct WindowFixture : ::testing::Test {
     {
         EnsureActive();
         QTest::keyClick(window->windowHandle(), key, modifiers);
+        AwaitReading();
     }
     // Types the characters of `text` one key at a time, the same way.
     void Type(const QString& text) const

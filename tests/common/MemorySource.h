@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-// Bytes in memory, read as a tag file would be: for tests and the fuzzer. It can be told to
+// Bytes in memory, read as a tag file would be: for the tests and the fuzzer. It can be told to
 // hand out at most `piece` bytes at a time, and to keep its size to itself, as a file of /proc
 // does.
 class MemorySource : public ByteSource {

@@ -1,4 +1,4 @@
-#include "Layout.h"
+#include "LineBreak.h"
 
 #include <gtest/gtest.h>
 
