@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034 # the package lists are for the scripts that source this
 # Shared by ./play and ./run-tests: installs what is missing and builds the game.
 # Sourced, not run; expects to be in the repository's root folder.
 
@@ -12,10 +12,10 @@ BUILD_PACKAGES=(g++ make cmake pkgconf libgtest-dev qt6-base-dev libwayland-dev 
 # What the tests need besides: the desktop validators, lintian and hardening-check for the
 # package, an X server with a session bus and an AT-SPI client, and two Wayland compositors (weston
 # with XWayland, sway) with Qt's Wayland platform, for the checks on the real program; clang with
-# its fuzzer runtime, and Google Benchmark.
+# its fuzzer runtime, Google Benchmark, and shellcheck for the scripts.
 TEST_PACKAGES=(desktop-file-utils appstream lintian devscripts xvfb x11-utils xdotool dbus-daemon
     at-spi2-core python3-pyatspi weston xwayland sway qt6-wayland clang libclang-rt-14-dev
-    libbenchmark-dev)
+    libbenchmark-dev shellcheck)
 
 # Installs the given Debian packages that are not installed yet. As root it runs apt-get, which
 # prints what it installs as it goes; otherwise it changes nothing, prints the line to paste into

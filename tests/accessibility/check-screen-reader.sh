@@ -6,10 +6,12 @@ game=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 printf 'Abba, cab!\n' >"$work/tags.txt"
+# shellcheck source=../common/xvfb.sh
 . "$here/../common/xvfb.sh"
 start_xvfb "$work"
 
 export game work here
+# shellcheck disable=SC2016 # the script is the inner shell's, which expands it
 dbus-run-session -- bash -c '
     set -euo pipefail
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034 # exit_status is for the checks that source this
 # Sourced by the checks that are shell scripts. fail MESSAGE ends the check with a FAIL line.
 fail() { echo "FAIL: $*" >&2; exit 1; }
 

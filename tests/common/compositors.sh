@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034 # sway_socket, sway_ipc and weston_display are for the checks
 # Sourced by the checks that run the real program under Wayland compositors of their own. Each
 # function starts its compositor in the background, records its PID in `compositor_pids`, and
 # fails the check when it does not come up; stop_compositors ends them all. WORK is the
@@ -34,7 +34,8 @@ start_weston() {
     local work=$1 name=$2
     shift 2
     export XDG_RUNTIME_DIR=$work/runtime
-    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    mkdir -p "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
     local log=$work/weston-$name.log
     weston --backend=headless-backend.so --use-pixman --socket="$name" --idle-time=0 \
         --log="$log" "$@" >/dev/null 2>&1 &
@@ -55,7 +56,8 @@ start_weston() {
 # refuses root); sets sway_socket to its Wayland socket and sway_ipc to its command socket.
 start_sway() {
     local work=$1 runtime=$1/sway-runtime
-    mkdir -p -m 700 "$runtime"
+    mkdir -p "$runtime"
+    chmod 700 "$runtime"
     printf 'xwayland disable\noutput HEADLESS-1 resolution 1280x800\n' >"$work/sway.config"
     local as=()
     if [ "$(id -u)" = 0 ]; then
@@ -70,9 +72,11 @@ start_sway() {
     compositor_pids+=($!)
     sway_socket=$runtime/wayland-1
     wait_for_socket "$sway_socket" "$work/sway.log"
+    local socket
     for _ in $(seq 100); do
-        sway_ipc=$(ls "$runtime"/sway-ipc.*.sock 2>/dev/null | head -n 1) || true
-        [ -n "$sway_ipc" ] && return 0
+        for socket in "$runtime"/sway-ipc.*.sock; do
+            [ -S "$socket" ] && { sway_ipc=$socket; return 0; }
+        done
         sleep 0.1
     done
     fail "sway has no command socket"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the checks that run the real program: start_xvfb WORK starts a private X server,
 # exports DISPLAY, and stops the server when the calling shell exits. WORK is a scratch folder
 # of the caller's, which is removed then too.
@@ -10,7 +11,8 @@ start_xvfb() {
     trap 'kill $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
     for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.1; done
     [ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start" >&2; exit 1; }
-    export DISPLAY=:$(cat "$work/display")
+    DISPLAY=:$(cat "$work/display")
+    export DISPLAY
     for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
     export XDG_RUNTIME_DIR=$work
 }

@@ -4,6 +4,7 @@
 # or in its debug symbols' package, and hardening-check finds every hardening of the program that
 # Debian 12 can give it.
 set -euo pipefail
+# shellcheck source=make-package.sh
 . "$(dirname "$0")/make-package.sh"
 make_package "$1"
 

@@ -10,6 +10,7 @@
 set -euo pipefail
 build=$1 source=$2
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=make-package.sh
 . "$here/make-package.sh"
 make_package "$build"
 echo "made $(basename "$deb")"
@@ -91,7 +92,7 @@ DESTDIR=$work/stage cmake --install "$build" --prefix /usr >"$work/install.log" 
     { cat "$work/install.log"; fail "the staged install failed"; }
 [ "$(cd "$work/stage" && find . -type f | sort)" = "$expected" ] ||
     fail "the staged install differs from the package"
-[ "$(sort "$build/install_manifest.txt")" = "$(sed 's/^\.//' <<<"$expected")" ] ||
+[ "$(sort "$build/install_manifest.txt")" = "${expected//.\//\/}" ] ||
     fail "the install manifest lists:"$'\n'"$(cat "$build/install_manifest.txt")"
 echo "a staged install puts the same files in place and lists them without the staging folder"
 

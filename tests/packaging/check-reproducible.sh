@@ -5,6 +5,7 @@
 # debug symbols' alike. On a difference it names the files that differ.
 set -euo pipefail
 source=$(readlink -f "$1")
+# shellcheck source=../common/checks.sh
 . "$(dirname "$0")/../common/checks.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -1,7 +1,8 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034 # deb and dbgsym are for the checks that source this
 # Sourced by the package checks: make_package BUILD_DIR builds the Debian packages of that build
 # folder into a scratch folder, and sets `work` (the scratch folder, removed when the calling
 # shell exits), `deb` (the game's package) and `dbgsym` (its debug symbols' package).
+# shellcheck source=../common/checks.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../common/checks.sh"
 
 make_package() {

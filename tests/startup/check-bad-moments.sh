@@ -9,10 +9,13 @@
 #   a folder named with escapes     the refusal is one harmless line on standard error
 #   a very long path                the refusal's box shows it within the screen's width
 set -euo pipefail
+# shellcheck disable=SC2034 # used in the commands that `started` evals
 game=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
+# shellcheck source=../common/checks.sh
 . "$here/../common/checks.sh"
+# shellcheck source=../common/xvfb.sh
 . "$here/../common/xvfb.sh"
 start_xvfb "$work"
 # No tags in the data folders: a folder without tags.txt has none at all.
@@ -80,7 +83,7 @@ refuses_at_start_up() {
 
 # Standard error closed: without care the X connection would take its number.
 refuses_at_start_up '2>&-'
-XDG_RUNTIME_DIR= refuses_at_start_up '2>&-' # Qt warns of the runtime folder on its way
+XDG_RUNTIME_DIR='' refuses_at_start_up '2>&-' # Qt warns of the runtime folder on its way
 refuses_and_goes_on '2>&-'
 echo "standard error closed: the boxes show, the game goes on after a refusal"
 
@@ -110,6 +113,7 @@ echo "standard error a full pipe: the same, and SIGTERM is answered"
 if [ "$(id -u)" = 0 ] && [ -r /proc/kmsg ]; then
     mkdir "$work/kmsg"
     ln -s /proc/kmsg "$work/kmsg/tags.txt"
+    # shellcheck disable=SC2016 # expanded where `started` evals it
     started "$work/kmsg" '2>"$work/kmsg.log"'
     # Whatever the log holds now, New Game ends: a refusal, or a game on what it gave.
     wait_for_box "$pid" >/dev/null || { cat "$work/kmsg.log"; fail "New Game on /proc/kmsg did not end"; }
@@ -123,6 +127,7 @@ fi
 # Terminal escapes in a folder's name: clear the screen, set the title, ring, break the line.
 name=$'folder\e[2J\e]0;owned\a\nsecond line'
 mkdir "$work/$name"
+# shellcheck disable=SC2016 # expanded where `started` evals it
 started "$work/$name" '2>"$work/escapes.log"'
 box=$(wait_for_box "$pid") || fail "no refusal box in the folder with escapes"
 answer "$box"

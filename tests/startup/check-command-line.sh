@@ -2,10 +2,12 @@
 # check-command-line.sh GAME VERSION: the real program's command line, with no display at all:
 # --help and --version answer on standard output with status 0; anything else, Qt's own options
 # included, is refused with one line on standard error that names it, and status 2.
+# shellcheck disable=SC2015 # "A && B || fail": fails unless both hold, as meant
 set -euo pipefail
 game=$(readlink -f "$1") version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# shellcheck source=../common/checks.sh
 . "$(dirname "$0")/../common/checks.sh"
 
 run() {

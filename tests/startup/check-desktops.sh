@@ -12,12 +12,15 @@
 #                    and make fullscreen (super+shift+F) the window and the start-up box
 #   sway             sway, which draws frames itself: natively, the server's frame, fixed size,
 #                    and made fullscreen by sway
+# shellcheck disable=SC2015 # "A && B || fail": fails unless both hold, as meant
 set -euo pipefail
 desktop=$1
 game=$(readlink -f "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
+# shellcheck source=../common/checks.sh
 . "$here/../common/checks.sh"
+# shellcheck source=../common/compositors.sh
 . "$here/../common/compositors.sh"
 game_pids=()
 cleanup() {
@@ -143,6 +146,7 @@ chosen-wayland)
     end_with_sigterm
     ;;
 weston-keys)
+    # shellcheck source=../common/xvfb.sh
     . "$here/../common/xvfb.sh"
     start_xvfb "$work"
     trap cleanup EXIT # start_xvfb sets a trap of its own

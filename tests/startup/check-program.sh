@@ -6,11 +6,14 @@
 # data folder it plays that; with one here it shows the fixed 727-pixel-wide window with the
 # game's class and icon, Ctrl+X ends it with status 0, and so does SIGTERM, as at the end of a
 # session.
+# shellcheck disable=SC2015 # "A && B || fail": fails unless both hold, as meant
 set -euo pipefail
 game=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
+# shellcheck source=../common/checks.sh
 . "$here/../common/checks.sh"
+# shellcheck source=../common/xvfb.sh
 . "$here/../common/xvfb.sh"
 start_xvfb "$work"
 
@@ -19,6 +22,7 @@ mkdir "$work/nowhere"
 printf 'Abba, cab!\n' >"$work/nowhere/tags.txt"
 for display in "" "DISPLAY=:9999" "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=no-such-socket"; do
     status=0
+    # shellcheck disable=SC2086 # $display is none, one or two NAME=VALUE words
     (cd "$work/nowhere" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
         XDG_RUNTIME_DIR="$work" $display "$game") >"$work/out" 2>"$work/err" || status=$?
     [ "$status" = 1 ] || fail "with ${display:-no display}: status $status"

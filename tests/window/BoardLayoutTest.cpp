@@ -9,8 +9,34 @@ namespace {
 
 using BoardLayoutTest = WindowFixture;
 
-// The grid is the puzzle's (BoardGrid); the window puts each control where the grid says for its
-// own client width, and fixes the line break from it.
+// Where the controls stand in the client area, in pixels: the first and last of each row, and the
+// cells on each side of the line break.
+TEST_F(BoardLayoutTest, placesTheControlsAtTheirPixels)
+{
+    Open("Abba, cab!");
+    const struct {
+        const char* control;
+        QRect place;
+    } cases[] = {
+        {"lblSolve(0)", {16, 32, 17, 25}},  {"lblSolve(25)", {616, 32, 17, 25}},
+        {"txtSolve(0)", {8, 56, 25, 29}},   {"txtSolve(25)", {608, 56, 25, 29}},
+        {"Line1", {0, 120, 728, 1}},        {"lblGuess(0)", {8, 152, 17, 25}},
+        {"lblTag(0)", {8, 176, 17, 25}},    {"lblGuess(43)", {696, 152, 17, 25}},
+        {"lblTag(43)", {696, 176, 17, 25}}, {"lblGuess(44)", {8, 208, 17, 25}},
+        {"lblTag(44)", {8, 232, 17, 25}},   {"lblGuess(79)", {568, 208, 17, 25}},
+        {"lblTag(79)", {568, 232, 17, 25}},
+    };
+    for (const auto& c : cases) {
+        const QWidget* control = this->control(QLatin1String(c.control));
+        ASSERT_NE(control, nullptr) << c.control;
+        EXPECT_EQ(control->geometry(), c.place) << c.control;
+        EXPECT_EQ(control->parentWidget(), window->clientArea()) << c.control;
+    }
+    EXPECT_EQ(state().wrapIndex, 44);
+}
+
+// Every other control stands where the board's grid (BoardGrid, whose own test gives its
+// pixels) puts it for the window's width.
 TEST_F(BoardLayoutTest, placesEveryControlWhereTheBoardsGridSaysForItsWidth)
 {
     Open("Abba, cab!");
@@ -34,9 +60,6 @@ TEST_F(BoardLayoutTest, placesEveryControlWhereTheBoardsGridSaysForItsWidth)
             EXPECT_EQ(control->parentWidget(), window->clientArea()) << a.array << i;
         }
     }
-    // The line runs a pixel past the client area.
-    EXPECT_EQ(control(QStringLiteral("Line1"))->geometry(), QRect(0, 120, 728, 1));
-    EXPECT_EQ(state().wrapIndex, 44);
 }
 
 TEST_F(BoardLayoutTest, makesEveryElementACopyOfElementZero)

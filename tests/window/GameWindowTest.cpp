@@ -24,23 +24,27 @@ TEST_F(GameWindowTest, givesBoxZeroTheFocusWhenTheWindowIsFirstShown)
 }
 
 // New Game moves no focus, unless it hides the box that has it: box 0 takes it then, even while
-// the window is inactive, and Tab passes over the hidden boxes.
+// the window is inactive, and Tab passes over the hidden boxes. The window does nothing for it:
+// Qt moves the focus from a box that is disabled to the next one that is enabled, so that from a
+// game of many slots it goes on along the boxes that are hidden in turn, round to box 0.
 TEST_F(GameWindowTest, keepsTheFocusAcrossNewGameUnlessItHidesItsBox)
 {
     const struct {
         const char* name;
+        const char* first;
         int clicked;
         bool inactive; // a message box has left the window inactive
         const char* next;
         int focus;
         const char* marks;
     } cases[] = {
-        {"its box is still shown", 3, false, kSixSlots, 3, "x..x.."},
-        {"its box is hidden", 5, false, "ab", 0, "x."},
-        {"its box is hidden while the window is inactive", 5, true, "ab", 0, "x."},
+        {"its box is still shown", kSixSlots, 3, false, kSixSlots, 3, "x..x.."},
+        {"its box is hidden", kSixSlots, 5, false, "ab", 0, "x."},
+        {"its box is hidden while the window is inactive", kSixSlots, 5, true, "ab", 0, "x."},
+        {"its box and the 14 after it are hidden", "abcdefghijklmnopqrst", 5, false, "ab", 0, "x."},
     };
     for (const auto& c : cases) {
-        OpenShown(kSixSlots);
+        OpenShown(c.first);
         Click(box(c.clicked));
         if (c.inactive) {
             folder.Write("");

@@ -1,0 +1,102 @@
+#include "FileSource.h"
+
+#include "TagFile.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+TEST(FileSource, givesTheSystemsReasonOrRefusesWhatIsNoRegularFile)
+{
+    TempFolder folder;
+    std::filesystem::create_directory(folder.path / "folder");
+    ASSERT_EQ(mkfifo((folder.path / "pipe").c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {"missing", "none.txt", "No such file or directory"},
+        {"a folder", "folder", "Is a directory"},
+        {"a pipe", "pipe", "not a regular file"},
+        {"a device", "/dev/zero", "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        FileSource source(c.path);
+        const Outcome opened = source.Open();
+        EXPECT_TRUE(opened.failed()) << c.name;
+        EXPECT_EQ(opened.reason, c.reason) << c.name;
+    }
+}
+
+TEST(FileSource, givesTheSystemsReasonForAFileItMayNotRead)
+{
+    TempFolder folder;
+    folder.Write("a tag\n");
+    chmod("tags.txt", 0);
+    chmod(folder.path.c_str(), 0755);
+    // As an ordinary user, since root may read anything.
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && setuid(65534) != 0)
+                std::_Exit(3);
+            FileSource source(kTagFileName);
+            std::fputs(source.Open().reason.c_str(), stderr);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "^Permission denied$");
+}
+
+// A pipe opened for reading waits for a writer, for ever if none comes. Put in the place of
+// tags.txt between any check and the opening, it must still be refused at once.
+TEST(FileSource, opensAPipeWithoutWaitingForAWriter)
+{
+    TempFolder folder;
+    ASSERT_EQ(mkfifo("tags.txt", 0600), 0);
+    EXPECT_EXIT(
+        {
+            alarm(10); // a wait ends the test instead of hanging it
+            FileSource source(kTagFileName);
+            std::_Exit(source.Open().reason == "not a regular file" ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// "tags.txt" is opened as such, relative to the current directory, never by its full path,
+// which may be longer than the system takes.
+TEST(FileSource, opensTheFileInAFolderWhosePathIsTooLongToName)
+{
+    TempFolder folder;
+    const std::string part(200, 'd');
+    for (int depth = 0; depth < 25; ++depth) {
+        ASSERT_EQ(mkdir(part.c_str(), 0700), 0);
+        ASSERT_EQ(chdir(part.c_str()), 0);
+    }
+    std::ofstream(kTagFileName) << "deep\n";
+    FileSource source(kTagFileName);
+    ASSERT_TRUE(source.Open().done());
+    char bytes[8] = {};
+    std::size_t count = 0;
+    EXPECT_TRUE(source.Read(bytes, sizeof bytes, count).done());
+    EXPECT_EQ(std::string(bytes, count), "deep\n");
+    const std::string name = source.Name();
+    EXPECT_TRUE(name.ends_with("/tags.txt") || name == "tags.txt in the current folder") << name;
+    source.Close();
+    // Removed a level at a time: no full path of it can be named.
+    std::remove(kTagFileName);
+    for (int depth = 0; depth < 25; ++depth) {
+        ASSERT_EQ(chdir(".."), 0);
+        ASSERT_EQ(rmdir(part.c_str()), 0);
+    }
+}
+
+} // namespace
