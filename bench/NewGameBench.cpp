@@ -1,5 +1,5 @@
 // New Game against floors that each read the same file for the same line r in the same
-// iteration: a block count of the line ends with no work for each line (read(2) into a buffer as
+// iteration, and the read path's guard against them (at the end of NewGameAgainstFloors): a block count of the line ends with no work for each line (read(2) into a buffer as
 // large as the game's and a count of its LFs; then again up to the buffer that holds line r, and
 // the line itself), counted 16 bytes at a time and, as a second floor, with std::count; and
 // `wc -l`, run twice, on the same file. The ratios are New Game's time over each floor's.
@@ -161,6 +161,22 @@ void NewGameAgainstFloors(benchmark::State& state, Pick pick)
     state.counters["vs_blockcount"] = benchmark::Counter(newGame / blockCount);
     state.counters["vs_stdcount"] = benchmark::Counter(newGame / stdCount);
     state.counters["vs_wc"] = benchmark::Counter(newGame / wc);
+
+    // The guard that the read path keeps: within 3x the block count on a million sample lines,
+    // and within a second on 64 MiB of one-byte lines, the most that a tag file may be. A run
+    // that misses it says so on standard error and in its counter `guard` (1 met, 0 missed).
+    bool met = true;
+    if (state.range(1) == 0 && lines == 1000000 && newGame > 3 * blockCount) {
+        std::fprintf(stderr, "GUARD MISSED: New Game takes %.2f times the block count\n",
+                     newGame / blockCount);
+        met = false;
+    }
+    if (state.range(1) == 1 && 2 * lines == static_cast<long>(kMaxTagFileBytes) && newGame / n > 1) {
+        std::fprintf(stderr, "GUARD MISSED: New Game on 64 MiB of one-byte lines takes %.2f s\n",
+                     newGame / n);
+        met = false;
+    }
+    state.counters["guard"] = benchmark::Counter(met ? 1 : 0);
 }
 
 void BM_NewGame(benchmark::State& state)
@@ -173,10 +189,12 @@ void BM_NewGameNearLastLine(benchmark::State& state)
     NewGameAgainstFloors(state, Pick::NearTheLastLine);
 }
 
-// Lines of sample tags, and 5,000,000 lines of one byte each (10 MB), each five times over.
+// Lines of sample tags, and lines of one byte each: 5,000,000 (10 MB) and 33,554,432 (64 MiB,
+// the most that a tag file may be), each five times over.
 void Files(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->Args({1000, 0})->Args({100000, 0})->Args({1000000, 0})->Args({5000000, 1});
+    benchmark->Args({static_cast<long>(kMaxTagFileBytes / 2), 1});
     benchmark->UseManualTime()->Repetitions(5)->Unit(benchmark::kMillisecond);
 }
 

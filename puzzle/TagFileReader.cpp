@@ -228,19 +228,19 @@ const char* TagFileReader::FindLineEnd(const char* from)
     return nextCR < last ? nextCR : nullptr;
 }
 
-TagLine TagFileReader::TakeLine(const char* from, std::size_t length)
+void TagFileReader::TakeLine(const char* from, std::size_t length, TagLine& line)
 {
-    TagLine line;
     line.tooLong = earlierLength + length > limits.longestLine;
-    if (!line.tooLong && earlierLength == 0) {
+    if (line.tooLong) {
+        line.bytes = {};
+    } else if (earlierLength == 0) {
         line.bytes = std::string_view(from, length);
-    } else if (!line.tooLong) {
+    } else {
         joined.assign(earlier).append(from, length);
         line.bytes = joined;
     }
     earlierLength = 0;
     earlier.clear();
-    return line;
 }
 
 bool TagFileReader::NextLine(TagLine& line)
@@ -250,7 +250,7 @@ bool TagFileReader::NextLine(TagLine& line)
             // The last line, when it has no line end; nothing when the reading stopped short.
             if (!state.done() || earlierLength == 0)
                 return false;
-            line = TakeLine(buffer.get(), 0);
+            TakeLine(buffer.get(), 0, line);
             return true;
         }
         const char* from = buffer.get() + pos;
@@ -271,7 +271,7 @@ bool TagFileReader::NextLine(TagLine& line)
             pos = end;
             continue;
         }
-        line = TakeLine(from, static_cast<std::size_t>(lineEnd - from));
+        TakeLine(from, static_cast<std::size_t>(lineEnd - from), line);
         afterCR = *lineEnd == '\r';
         pos = static_cast<std::size_t>(lineEnd - buffer.get()) + 1;
         return true;

@@ -4,8 +4,10 @@
 #include "Outcome.h"
 #include "TagFile.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -72,13 +74,14 @@ public:
 private:
     enum class Encoding { Utf8, Utf16LittleEndian, Utf16BigEndian };
 
-    // The next line; false at the end of the file and when the reading stops.
+    // The next line, whatever it is (across pieces, after a CR, at one); false at the end of the
+    // file and when the reading stops.
     bool NextLine(TagLine& line);
     // The first line end (CR or LF) in [from, end) of the buffer, or nullptr.
     const char* FindLineEnd(const char* from);
-    // The line made of what the line in progress held in earlier pieces and `length` bytes at
-    // `from`; the next line starts afresh.
-    TagLine TakeLine(const char* from, std::size_t length);
+    // Puts into `line` the line made of what the line in progress held in earlier pieces and
+    // `length` bytes at `from`; the next line starts afresh.
+    void TakeLine(const char* from, std::size_t length, TagLine& line);
     template <typename Fits> static bool Counts(const TagLine& line, Fits& fits);
 
     // Reads the next piece into the buffer; false at the end of the file and when the reading
@@ -126,25 +129,51 @@ template <typename Fits> bool TagFileReader::Counts(const TagLine& line, Fits& f
 
 template <typename Visit> void TagFileReader::ForEachLine(Visit&& visit)
 {
-    TagLine line;
-    while (NextLine(line) && visit(line)) {
+    for (TagLine line;;) {
+        // Most lines, in one loop: those that end in a piece that holds no CR from here on. (Here
+        // the last line has ended, at the LF before `pos` or at a CR that nextCR still marks.)
+        const char* last = buffer.get() + end;
+        if (nextCR == last) {
+            const char* from = buffer.get() + pos;
+            while (const auto* lf = static_cast<const char*>(
+                       std::memchr(from, '\n', static_cast<std::size_t>(last - from)))) {
+                const auto length = static_cast<std::size_t>(lf - from);
+                const bool tooLong = length > limits.longestLine;
+                const TagLine found{tooLong ? std::string_view() : std::string_view(from, length),
+                                    tooLong};
+                from = lf + 1;
+                if (!visit(found)) {
+                    pos = static_cast<std::size_t>(from - buffer.get());
+                    return;
+                }
+            }
+            pos = static_cast<std::size_t>(from - buffer.get());
+        }
+        // Every other line, one at a time.
+        if (!NextLine(line) || !visit(line))
+            return;
     }
 }
 
 template <typename Fits> std::uint64_t TagFileReader::CountLines(Fits&& fits)
 {
     std::uint64_t count = 0;
-    for (TagLine line; NextLine(line);)
+    ForEachLine([&](const TagLine& line) {
         count += Counts(line, fits) ? 1 : 0;
+        return true;
+    });
     return count;
 }
 
 template <typename Fits> bool TagFileReader::FindLine(std::uint64_t n, Fits&& fits, TagLine& line)
 {
     std::uint64_t count = 0;
-    while (NextLine(line)) {
-        if (Counts(line, fits) && ++count == n)
-            return true;
-    }
-    return false;
+    bool found = false;
+    ForEachLine([&](const TagLine& seen) {
+        found = Counts(seen, fits) && ++count == n;
+        if (found)
+            line = seen;
+        return !found;
+    });
+    return found;
 }
