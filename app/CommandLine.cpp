@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "Translations.h"
+
 #include <string_view>
 
 CommandLine ReadCommandLine(int argc, char** argv)
@@ -23,26 +25,41 @@ CommandLine ReadCommandLine(int argc, char** argv)
 
 std::string HelpText()
 {
-    return "Usage: glorvane [--help | --version]\n"
-           "\n"
-           "Glorvane is a cryptogram game. Each game takes a random line of a tag file,\n"
-           "enciphers its letters with a fresh substitution alphabet, and you find the\n"
-           "plain letter behind every cipher letter.\n"
-           "\n"
-           "The tags: New Game reads tags.txt in the current folder; where there is none,\n"
-           "the first glorvane/tags.txt in $XDG_DATA_HOME (~/.local/share) or in\n"
-           "$XDG_DATA_DIRS (/usr/local/share:/usr/share), where the sample tags are.\n"
-           "One tag a line.\n"
-           "\n"
-           "The keys: type a letter into a box to put it over every place of its cipher\n"
-           "letter; Backspace or Delete empties the box; Enter, Right and Left go to the\n"
-           "next box or the one before. F2 New Game, Ctrl+C Check Letter, Ctrl+L Solve\n"
-           "Letter, Ctrl+P Solve Puzzle, Ctrl+X Exit.\n"
-           "\n"
-           "  -h, --help  show this help and end\n"
-           "  --version   show the version and end\n"
-           "\n"
-           "The manual page tells the rest: man 6 glorvane\n";
+    return Translated(
+               "CommandLine",
+               QT_TRANSLATE_NOOP(
+                   "CommandLine",
+                   "Usage: glorvane [--help | --version]\n"
+                   "\n"
+                   "Glorvane is a cryptogram game. Each game takes a random line of a tag file,\n"
+                   "enciphers its letters with a fresh substitution alphabet, and you find the\n"
+                   "plain letter behind every cipher letter.\n"
+                   "\n"
+                   "The tags: New Game reads tags.txt in the current folder; where there is none,\n"
+                   "the first glorvane/tags.txt in $XDG_DATA_HOME (~/.local/share) or in\n"
+                   "$XDG_DATA_DIRS (/usr/local/share:/usr/share), where the sample tags are.\n"
+                   "One tag a line.\n"
+                   "\n"
+                   "The keys: type a letter into a box to put it over every place of its cipher\n"
+                   "letter; Backspace or Delete empties the box; Enter, Right and Left go to the\n"
+                   "next box or the one before. F2 New Game, Ctrl+C Check Letter, Ctrl+L Solve\n"
+                   "Letter, Ctrl+P Solve Puzzle, Ctrl+X Exit.\n"
+                   "\n"
+                   "  -h, --help  show this help and end\n"
+                   "  --version   show the version and end\n"
+                   "\n"
+                   "The manual page tells the rest: man 6 glorvane\n"))
+        .toStdString();
+}
+
+std::string RefusalOf(const std::string& argument)
+{
+    return Translated("CommandLine",
+                      QT_TRANSLATE_NOOP("CommandLine",
+                                        "glorvane: no such option: %1 (glorvane --help lists the "
+                                        "options)"))
+        .arg(QString::fromStdString(argument))
+        .toStdString();
 }
 
 std::string VersionText()

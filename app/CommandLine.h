@@ -14,6 +14,9 @@ struct CommandLine {
 
 CommandLine ReadCommandLine(int argc, char** argv);
 
-// What --help and --version print, each ending in a line end.
+// What --help and --version print, each ending in a line end; the help in the player's language
+// (Translations.h).
 std::string HelpText();
 std::string VersionText();
+// The line that refuses `argument`, in the player's language.
+std::string RefusalOf(const std::string& argument);

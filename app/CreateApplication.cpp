@@ -1,6 +1,7 @@
 #include "CreateApplication.h"
 
 #include "ErrorLine.h"
+#include "Translations.h"
 
 #include <QByteArray>
 #include <QList>
@@ -31,36 +32,46 @@ bool Said(const char* category, const QString& start)
     return false;
 }
 
+QString Say(const char* text)
+{
+    return Translated("StartUp", text);
+}
+
 // Why Qt could not start, in one line, from what it said on the way and in its last words.
 QString WhyNoStart(const QString& lastWords)
 {
-    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
-    const QString asked =
-        chosen.isEmpty() ? QString()
-                         : QLatin1String(" for QT_QPA_PLATFORM=") + QString::fromLocal8Bit(chosen);
+    const QString chosen = QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM"));
     if (Said("qt.qpa.xcb", QStringLiteral("could not connect to display")) ||
         Said(nullptr, QStringLiteral("Failed to create wl_display")) ||
         !Said("qt.qpa.plugin", QStringLiteral("Could not"))) {
-        return QLatin1String("Glorvane needs a graphical desktop: no X11 or Wayland display was "
-                             "found") +
-               asked + QLatin1Char('.');
+        if (chosen.isEmpty())
+            return Say(QT_TRANSLATE_NOOP("StartUp", "Glorvane needs a graphical desktop: no X11 "
+                                                    "or Wayland display was found."));
+        return Say(QT_TRANSLATE_NOOP("StartUp", "Glorvane needs a graphical desktop: no X11 or "
+                                                "Wayland display was found for "
+                                                "QT_QPA_PLATFORM=%1."))
+            .arg(chosen);
     }
     static const QRegularExpression plugins(
         QStringLiteral("Available platform plugins are: ([^\\n]*?)\\.?\\s*$"));
     const QRegularExpressionMatch available = plugins.match(lastWords);
-    const QString installed = available.hasMatch() ? available.captured(1) : QStringLiteral("none");
+    const QString installed = available.hasMatch() ? available.captured(1) : QString();
     static const QRegularExpression named(QStringLiteral("\"([^\"]*)\""));
     QString plugin;
     for (const HeldMessage& message : std::as_const(held)) {
         if (message.category == "qt.qpa.plugin")
             plugin = named.match(message.text).captured(1);
     }
-    const QString why = Said("qt.qpa.plugin", QStringLiteral("Could not find"))
-                            ? QStringLiteral("Qt has no platform plugin \"%1\"")
-                            : QStringLiteral("Qt's platform plugin \"%1\" is installed but could "
-                                             "not be loaded (QT_DEBUG_PLUGINS=1 tells why)");
-    return QLatin1String("Glorvane cannot start: ") + why.arg(plugin) + asked +
-           QLatin1String("; the platform plugins installed are: ") + installed + QLatin1Char('.');
+    if (Said("qt.qpa.plugin", QStringLiteral("Could not find")))
+        return Say(QT_TRANSLATE_NOOP("StartUp", "Glorvane cannot start: Qt has no platform "
+                                                "plugin \"%1\"; the platform plugins installed "
+                                                "are: %2."))
+            .arg(plugin, installed);
+    return Say(QT_TRANSLATE_NOOP("StartUp", "Glorvane cannot start: Qt's platform plugin \"%1\" "
+                                            "is installed but could not be loaded "
+                                            "(QT_DEBUG_PLUGINS=1 tells why); the platform plugins "
+                                            "installed are: %2."))
+        .arg(plugin, installed);
 }
 
 void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text)

@@ -6,6 +6,7 @@
 #include "FrmMain.h"
 #include "GameIdentity.h"
 #include "OwnTitleBar.h"
+#include "Translations.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 int main(int argc, char* argv[])
 {
     KeepStandardStreamsSafe();
+    LoadTranslations();
     switch (const CommandLine line = ReadCommandLine(argc, argv); line.action) {
     case CommandLine::Action::Help:
         std::fputs(HelpText().c_str(), stdout);
@@ -21,8 +23,7 @@ int main(int argc, char* argv[])
         std::fputs(VersionText().c_str(), stdout);
         return EXIT_SUCCESS;
     case CommandLine::Action::Refuse:
-        SayOnStandardError("glorvane: no such option: " + line.refused +
-                           " (glorvane --help lists the options)");
+        SayOnStandardError(RefusalOf(line.refused));
         return 2;
     case CommandLine::Action::Play:
         break;
@@ -30,6 +31,7 @@ int main(int argc, char* argv[])
 
     const FramePlan frame = PlanFrame(ReadDesktopFacts());
     const auto app = CreateApplication(argv[0], frame.platform);
+    InstallTranslations();
     UseOwnTitleBar(frame.ownTitleBarOnWayland &&
                    QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
     SetGameIdentity();

@@ -1,6 +1,5 @@
 #include "FileSource.h"
 
-#include "SystemReason.h"
 #include "TextEncoding.h"
 
 #include <fcntl.h>
@@ -22,17 +21,17 @@ Outcome FileSource::Open()
     Close();
     const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return Outcome::Failure(SystemReason(errno));
+        return Outcome::SystemFailure(errno);
     struct stat status {};
     if (::fstat(fd, &status) != 0) {
         const int error = errno;
         ::close(fd);
-        return Outcome::Failure(SystemReason(error));
+        return Outcome::SystemFailure(error);
     }
     if (!S_ISREG(status.st_mode)) {
         ::close(fd);
-        return Outcome::Failure(S_ISDIR(status.st_mode) ? SystemReason(EISDIR)
-                                                        : "not a regular file");
+        return S_ISDIR(status.st_mode) ? Outcome::SystemFailure(EISDIR)
+                                       : Outcome::Failure(Refusal::Kind::NotRegularFile);
     }
     // It stays without blocking: a regular file on a disk pays the flag no heed, and one that
     // is made as it is read (of /proc, say) then cannot keep the game waiting.
@@ -54,8 +53,8 @@ Outcome FileSource::Read(char* buffer, std::size_t bytes, std::size_t& count)
         const int error = errno;
         Close();
         if (error == EAGAIN || error == EWOULDBLOCK)
-            return Outcome::Failure("it has nothing to give now and would keep the game waiting");
-        return Outcome::Failure(SystemReason(error));
+            return Outcome::Failure(Refusal::Kind::WouldWait);
+        return Outcome::SystemFailure(error);
     }
     count = static_cast<std::size_t>(n);
     return {};

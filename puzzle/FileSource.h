@@ -17,12 +17,10 @@ public:
     FileSource(const FileSource&) = delete;
     FileSource& operator=(const FileSource&) = delete;
 
-    // Fails with the system's reason ("No such file or directory", "Is a directory", ...) or
-    // with "not a regular file".
+    // Fails with the system's error (ENOENT, EISDIR, ...) or as no regular file.
     Outcome Open() override;
     std::uint64_t Size() const override { return size; }
-    // Fails with the system's reason, or, for a read that would wait, "it has nothing to give
-    // now and would keep the game waiting".
+    // Fails with the system's error, or, for a read that would wait, as WouldWait.
     Outcome Read(char* buffer, std::size_t size, std::size_t& count) override;
     void Close() override;
     // The file's full path as the current directory gives it now, or, when that cannot be found,

@@ -25,24 +25,12 @@ bool FitsTheBoard(std::string_view line, int wrapIndex, std::u32string& scratch)
     return LaidOutLength(scratch, wrapIndex) <= static_cast<std::size_t>(kBoardCells);
 }
 
-TagPick Failure(const ByteSource& file, const Outcome& outcome)
+// The outcome as PickTag gives it: a failure names the file.
+TagPick Failure(const ByteSource& file, Outcome outcome)
 {
-    if (outcome.abandoned())
-        return {outcome, {}};
-    return {
-        Outcome::Failure("Cannot read the tag file " + file.Name() + ": " + outcome.reason + "."),
-        {}};
-}
-
-// The board holds kBoardCells characters; a line that runs across its line break takes one more.
-TagPick NoTag(const ByteSource& file)
-{
-    return {Outcome::Failure("The tag file " + file.Name() +
-                             " has no line to play: a line must be 1 to " +
-                             std::to_string(kBoardCells) +
-                             " characters long, counting the hyphen or space that the game adds "
-                             "where a word runs across the board's line break."),
-            {}};
+    if (outcome.failed())
+        outcome.refusal.file = file.Name();
+    return {std::move(outcome), {}};
 }
 
 } // namespace
@@ -61,7 +49,8 @@ TagPick PickTag(ByteSource& file, int wrapIndex, RandomSource& random,
     if (!reader.outcome().done())
         return Failure(file, reader.outcome());
     if (count == 0)
-        return NoTag(file);
+        return Failure(file, Outcome::Failure(Refusal{.kind = Refusal::Kind::NoLineToPlay,
+                                                      .limit = kBoardCells}));
 
     if (const Outcome started = reader.Start(); !started.done())
         return Failure(file, started);
@@ -74,7 +63,7 @@ TagPick PickTag(ByteSource& file, int wrapIndex, RandomSource& random,
     if (!reader.outcome().done())
         return Failure(file, reader.outcome());
     if (!found)
-        return Failure(file, Outcome::Failure("it changed while it was read"));
+        return Failure(file, Outcome::Failure(Refusal::Kind::Changed));
     TagPick chosen;
     DecodeLine(line.bytes, chosen.tag);
     return chosen;

@@ -23,9 +23,9 @@ struct TagPick {
 // from 0..count - 1 and r = 0 stands for the last one. `keepReading`, when given, is asked
 // before each piece whether to go on.
 //
-// Fails, with a message that names the file and the reason, when the file cannot be opened or
-// read, is larger than kMaxTagFileBytes, has no playable line, or loses lines between the two
-// readings. Abandoned when keepReading says to stop.
+// Fails, with a refusal that names the file (its full path) and why, when the file cannot be
+// opened or read, is larger than kMaxTagFileBytes, has no playable line, or loses lines between
+// the two readings. Abandoned when keepReading says to stop.
 TagPick PickTag(ByteSource& file, int wrapIndex, RandomSource& random,
                 const std::function<bool()>& keepReading = {},
                 std::size_t bufferBytes = kTagFileBufferBytes);

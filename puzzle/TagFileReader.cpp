@@ -7,16 +7,6 @@
 
 namespace {
 
-// A size as a player would say it: "64 MiB", "12 KiB", "100 bytes".
-std::string InWords(std::uint64_t bytes)
-{
-    if (bytes != 0 && bytes % (std::uint64_t{1} << 20) == 0)
-        return std::to_string(bytes >> 20) + " MiB";
-    if (bytes != 0 && bytes % (std::uint64_t{1} << 10) == 0)
-        return std::to_string(bytes >> 10) + " KiB";
-    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
-}
-
 bool IsHighSurrogate(char16_t unit)
 {
     return unit >= 0xD800 && unit <= 0xDBFF;
@@ -71,8 +61,7 @@ Outcome TagFileReader::Start()
 
 Outcome TagFileReader::TooLarge() const
 {
-    return Outcome::Failure("it is larger than " + InWords(limits.mostBytes) +
-                            ", the most that a tag file may be");
+    return Outcome::Failure(Refusal{.kind = Refusal::Kind::TooLarge, .limit = limits.mostBytes});
 }
 
 bool TagFileReader::Ended()

@@ -66,8 +66,8 @@ public:
     template <typename Fits> bool FindLine(std::uint64_t n, Fits&& fits, TagLine& line);
 
     // Done while all is well, and at the end of a file read whole. Otherwise why the reading
-    // stopped: the source's reason, the file holding more than mostBytes ("it is larger than
-    // 64 MiB, ..."), or abandoned. Lines read before a failure are given; what it cut short is
+    // stopped: the source's failure, the file holding more than mostBytes (TooLarge), or
+    // abandoned. Lines read before a failure are given; what it cut short is
     // not.
     const Outcome& outcome() const { return state; }
 

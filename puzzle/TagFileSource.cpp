@@ -1,6 +1,5 @@
 #include "TagFileSource.h"
 
-#include "SystemReason.h"
 #include "TextEncoding.h"
 
 #include <sys/stat.h>
@@ -14,18 +13,6 @@ bool IsThere(const std::string& path)
 {
     struct stat status {};
     return ::lstat(path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
-}
-
-// "a", "a or b", "a, b or c".
-std::string OneOf(const std::vector<std::string>& names)
-{
-    std::string list;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0)
-            list += i + 1 == names.size() ? " or " : ", ";
-        list += names[i];
-    }
-    return list;
 }
 
 } // namespace
@@ -56,7 +43,7 @@ Outcome TagFileSource::Open()
     std::vector<std::string> folders;
     for (std::size_t i = 1; i < places.size(); ++i)
         folders.push_back(AsUtf8(places[i].substr(0, places[i].rfind('/'))));
-    return Outcome::Failure(SystemReason(ENOENT) + "; nor is there one in " + OneOf(folders));
+    return Outcome::Failure(Refusal{.kind = Refusal::Kind::NotThere, .alsoLookedIn = folders});
 }
 
 Outcome TagFileSource::Read(char* buffer, std::size_t size, std::size_t& count)

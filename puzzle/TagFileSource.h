@@ -16,9 +16,8 @@ public:
     explicit TagFileSource(std::vector<std::string> places);
 
     void Find() override;
-    // Fails as FileSource does, and when no place holds the file, with the system's reason for
-    // the first place and the folders of the others ("No such file or directory; nor is there
-    // one in /home/ann/.local/share/glorvane or /usr/share/glorvane").
+    // Fails as FileSource does, and as NotThere, with the folders of the other places, when no
+    // place holds the file.
     Outcome Open() override;
     std::uint64_t Size() const override { return file->Size(); }
     Outcome Read(char* buffer, std::size_t size, std::size_t& count) override;

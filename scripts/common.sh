@@ -5,17 +5,18 @@
 # What the game needs to build on a brand-new Debian 12, and to be packaged with the README's
 # `cmake --build build --target package`: the compiler and CMake, GoogleTest (the configure step
 # looks for it), Qt 6, the Wayland client library (with pkg-config to find it), rsvg-convert for
-# the icon's bitmaps, dpkg-shlibdeps and `file` for the package's library dependencies, and the
-# metric twin of the board's Times New Roman.
-BUILD_PACKAGES=(g++ make cmake pkgconf libgtest-dev qt6-base-dev libwayland-dev librsvg2-bin
-    dpkg-dev file fonts-liberation)
+# the icon's bitmaps, Qt's lrelease for the translations, dpkg-shlibdeps and `file` for the
+# package's library dependencies, and the metric twin of the board's Times New Roman.
+BUILD_PACKAGES=(g++ make cmake pkgconf libgtest-dev qt6-base-dev qt6-l10n-tools libwayland-dev
+    librsvg2-bin dpkg-dev file fonts-liberation)
 # What the tests need besides: the desktop validators, lintian and hardening-check for the
 # package, an X server with a session bus and an AT-SPI client, and two Wayland compositors (weston
 # with XWayland, sway) with Qt's Wayland platform, for the checks on the real program; clang with
-# its fuzzer runtime, Google Benchmark, and shellcheck for the scripts.
+# its fuzzer runtime, Google Benchmark, shellcheck for the scripts, and the C library's locales
+# and its translations, for the tests in German.
 TEST_PACKAGES=(desktop-file-utils appstream lintian devscripts xvfb x11-utils xdotool dbus-daemon
     at-spi2-core python3-pyatspi weston xwayland sway qt6-wayland clang libclang-rt-14-dev
-    libbenchmark-dev shellcheck)
+    libbenchmark-dev shellcheck locales)
 
 # Installs the given Debian packages that are not installed yet. As root it runs apt-get, which
 # prints what it installs as it goes; otherwise it changes nothing, prints the line to paste into
@@ -48,6 +49,20 @@ ensure_packages() {
     apt-get -q update || { echo "apt-get update failed; run as root: $line" >&2; exit 1; }
     apt-get -q install -y --no-install-recommends "${missing[@]}" ||
         { echo "apt-get install failed; run as root: $line" >&2; exit 1; }
+}
+
+# Makes the C library's locale `$1` (de_DE.UTF-8, say) where it is missing: as root, with
+# localedef; otherwise it says that the tests in that language will fall back on English words
+# for the system's errors.
+ensure_locale() {
+    local name=$1
+    locale -a 2>/dev/null | grep -qix "${name/UTF-8/utf8}" && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "The locale $name is missing; as root: localedef -i ${name%%.*} -f UTF-8 $name" >&2
+        return 0
+    fi
+    echo "Making the locale $name"
+    localedef -i "${name%%.*}" -f UTF-8 "$name"
 }
 
 # Configures and builds the tree of CMake preset `$1` (CMakePresets.json: default in build/,

@@ -5,6 +5,7 @@
 #include "ErrorLine.h"
 #include "HorizontalLine.h"
 #include "OwnTitleBar.h"
+#include "RefusalText.h"
 #include "SlotBox.h"
 #include "TagFilePlaces.h"
 #include "TagFileSource.h"
@@ -140,21 +141,21 @@ void FrmMain::createFrame()
 
 void FrmMain::createMenus()
 {
-    mnuFile = menus->addMenu(QStringLiteral("&File"));
+    mnuFile = menus->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuNewGame = AddCommand(mnuFile, "mnuNewGame", QStringLiteral("&New Game"), Qt::Key_F2);
+    mnuNewGame = AddCommand(mnuFile, "mnuNewGame", tr("&New Game"), Qt::Key_F2);
     mnuSeperator1 = mnuFile->addSeparator();
-    mnuExit = AddCommand(mnuFile, "mnuExit", QStringLiteral("E&xit"), Qt::CTRL | Qt::Key_X);
+    mnuExit = AddCommand(mnuFile, "mnuExit", tr("E&xit"), Qt::CTRL | Qt::Key_X);
 
-    mnuPuzzle = menus->addMenu(QStringLiteral("&Puzzle"));
+    mnuPuzzle = menus->addMenu(tr("&Puzzle"));
     mnuPuzzle->setObjectName(QStringLiteral("mnuPuzzle"));
-    mnuCheckLetter = AddCommand(mnuPuzzle, "mnuCheckLetter", QStringLiteral("&Check Letter"),
-                                Qt::CTRL | Qt::Key_C);
+    mnuCheckLetter =
+        AddCommand(mnuPuzzle, "mnuCheckLetter", tr("&Check Letter"), Qt::CTRL | Qt::Key_C);
     mnuSeperator2 = mnuPuzzle->addSeparator();
-    mnuSolveLetter = AddCommand(mnuPuzzle, "mnuSolveLetter", QStringLiteral("Solve &Letter"),
-                                Qt::CTRL | Qt::Key_L);
-    mnuSolvePuzzle = AddCommand(mnuPuzzle, "mnuSolvePuzzle", QStringLiteral("Solve &Puzzle"),
-                                Qt::CTRL | Qt::Key_P);
+    mnuSolveLetter =
+        AddCommand(mnuPuzzle, "mnuSolveLetter", tr("Solve &Letter"), Qt::CTRL | Qt::Key_L);
+    mnuSolvePuzzle =
+        AddCommand(mnuPuzzle, "mnuSolvePuzzle", tr("Solve &Puzzle"), Qt::CTRL | Qt::Key_P);
 
     connect(mnuNewGame, &QAction::triggered, this, &FrmMain::newGame);
     connect(mnuExit, &QAction::triggered, this, &FrmMain::exitGame);
@@ -223,12 +224,12 @@ void FrmMain::describeBoard()
 {
     // A label's name is its text; its description says where it stands, counting from 1.
     for (int i = 0; i < kBoardCells; ++i) {
-        lblGuess[i]->setAccessibleDescription(QStringLiteral("guess, cell %1").arg(i + 1));
-        lblTag[i]->setAccessibleDescription(QStringLiteral("cipher, cell %1").arg(i + 1));
+        lblGuess[i]->setAccessibleDescription(tr("guess, cell %1").arg(i + 1));
+        lblTag[i]->setAccessibleDescription(tr("cipher, cell %1").arg(i + 1));
     }
     for (int k = 0; k < kBoardSlots; ++k) {
-        lblSolve[k]->setAccessibleDescription(QStringLiteral("slot %1").arg(k + 1));
-        txtSolve[k]->setAccessibleDescription(QStringLiteral("slot %1").arg(k + 1));
+        lblSolve[k]->setAccessibleDescription(tr("slot %1").arg(k + 1));
+        txtSolve[k]->setAccessibleDescription(tr("slot %1").arg(k + 1));
     }
 }
 
@@ -247,7 +248,7 @@ void FrmMain::gamePicked(const TagPick& pick)
     }
     const Outcome outcome = puzzle.NewGame(pick);
     if (outcome.failed())
-        showTagFileFailure(outcome.reason);
+        showTagFileFailure(outcome.refusal);
     if (started)
         return;
     started = outcome.done() && !closing;
@@ -300,7 +301,7 @@ void FrmMain::ShowSlot(int k, const std::string& letter)
 {
     const QString shown = QString::fromStdString(letter);
     lblSolve[k]->setText(shown);
-    txtSolve[k]->setAccessibleName(QStringLiteral("Cipher letter %1").arg(shown).trimmed());
+    txtSolve[k]->setAccessibleName(tr("Cipher letter %1").arg(shown).trimmed());
     lblSolve[k]->setEnabled(true);
     lblSolve[k]->show();
     txtSolve[k]->setEnabled(true);
@@ -340,7 +341,7 @@ void FrmMain::ShowWinMessage()
 {
     if (closing)
         return;
-    messageBoxes.Show(QMessageBox::NoIcon, QStringLiteral("Yaaay!"), QStringLiteral("You won!"));
+    messageBoxes.Show(QMessageBox::NoIcon, tr("Yaaay!"), tr("You won!"));
 }
 
 void FrmMain::MoveFocus(int m)
@@ -348,12 +349,12 @@ void FrmMain::MoveFocus(int m)
     txtSolve[m]->setFocus(Qt::OtherFocusReason);
 }
 
-void FrmMain::showTagFileFailure(const std::string& failure)
+void FrmMain::showTagFileFailure(const Refusal& refusal)
 {
+    const QString text = RefusalText(refusal);
     // Said in the terminal too, where the game may have been started and a box can be missed.
-    SayOnStandardError("glorvane: " + failure);
-    messageBoxes.Show(QMessageBox::Critical, QStringLiteral("Glorvane"),
-                      QString::fromStdString(failure));
+    SayOnStandardError((QStringLiteral("glorvane: ") + text).toStdString());
+    messageBoxes.Show(QMessageBox::Critical, QStringLiteral("Glorvane"), text);
 }
 
 void FrmMain::boxFocusReceived(int slot, Qt::FocusReason reason)

@@ -89,7 +89,7 @@ private:
     void describeBoard();
     void connectBox(SlotBox* box);
     void gamePicked(const TagPick& pick);
-    void showTagFileFailure(const std::string& failure);
+    void showTagFileFailure(const Refusal& refusal);
     void boxFocusReceived(int slot, Qt::FocusReason reason);
 
     std::unique_ptr<RandomSource> random;

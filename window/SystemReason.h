@@ -1,8 +1,10 @@
 #pragma once
 
-#include <string>
+#include <QString>
 
-// The C library's English words for the system error `code` (an errno value), such as "No such
-// file or directory", whatever the process's locale. The game speaks English, so a reason in the
-// user's language, or in the encoding of a non-UTF-8 locale, would make a message of two.
-std::string SystemReason(int code);
+// The C library's words for the system error `code` (an errno value), such as "No such file or
+// directory": in the player's language (their LC_MESSAGES, and LANGUAGE) when the game speaks it
+// too (Translations.h) and the C library has it, and in its English words otherwise, whatever
+// the process's locale, so that a message is never in two languages. Always decoded right, from
+// whatever character set the player's locale has.
+QString SystemReason(int code);

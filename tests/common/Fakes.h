@@ -6,11 +6,6 @@
 #include <string>
 #include <vector>
 
-// What the game says, after the file's path, of a tag file with no line to play.
-inline const std::string kNoLineToPlay =
-    " has no line to play: a line must be 1 to 80 characters long, counting the hyphen or space "
-    "that the game adds where a word runs across the board's line break.";
-
 // A board that writes down every call, e.g. "ShowSlot 3 Q" or "ShowEntry 0 ''", and counts
 // the win messages.
 class RecordingBoard : public Board {

@@ -382,7 +382,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const PuzzleState before = puzzle.state();
     const Outcome outcome = puzzle.NewGame();
     if (playable.empty()) {
-        Require(outcome.failed() && outcome.reason.find("has no line to play") != std::string::npos,
+        Require(outcome.failed() && outcome.refusal.kind == Refusal::Kind::NoLineToPlay,
                 "a file without a playable line is refused, and says so");
         Require(puzzle.state() == before, "a failed new game leaves the state as it was");
         return 0;

@@ -20,7 +20,8 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation; do
     [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "not in the games section"
-[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "it does not recommend qt6-wayland"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland, qt6-translations-l10n" ] ||
+    fail "it does not recommend qt6-wayland and Qt's translations: $(dpkg-deb -f "$deb" Recommends)"
 
 root=$work/root
 dpkg -x "$deb" "$root"

@@ -1,5 +1,6 @@
 #include "FileSource.h"
 
+#include "Refusals.h"
 #include "TagFile.h"
 #include "TempFolder.h"
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-TEST(FileSource, givesTheSystemsReasonOrRefusesWhatIsNoRegularFile)
+TEST(FileSource, givesTheSystemsErrorOrRefusesWhatIsNoRegularFile)
 {
     TempFolder folder;
     std::filesystem::create_directory(folder.path / "folder");
@@ -25,8 +26,8 @@ TEST(FileSource, givesTheSystemsReasonOrRefusesWhatIsNoRegularFile)
         std::string path;
         std::string reason;
     } cases[] = {
-        {"missing", "none.txt", "No such file or directory"},
-        {"a folder", "folder", "Is a directory"},
+        {"missing", "none.txt", "ENOENT"},
+        {"a folder", "folder", "EISDIR"},
         {"a pipe", "pipe", "not a regular file"},
         {"a device", "/dev/zero", "not a regular file"},
     };
@@ -34,11 +35,11 @@ TEST(FileSource, givesTheSystemsReasonOrRefusesWhatIsNoRegularFile)
         FileSource source(c.path);
         const Outcome opened = source.Open();
         EXPECT_TRUE(opened.failed()) << c.name;
-        EXPECT_EQ(opened.reason, c.reason) << c.name;
+        EXPECT_EQ(Described(opened.refusal), c.reason) << c.name;
     }
 }
 
-TEST(FileSource, givesTheSystemsReasonForAFileItMayNotRead)
+TEST(FileSource, givesTheSystemsErrorForAFileItMayNotRead)
 {
     TempFolder folder;
     folder.Write("a tag\n");
@@ -50,10 +51,10 @@ TEST(FileSource, givesTheSystemsReasonForAFileItMayNotRead)
             if (geteuid() == 0 && setuid(65534) != 0)
                 std::_Exit(3);
             FileSource source(kTagFileName);
-            std::fputs(source.Open().reason.c_str(), stderr);
+            std::fputs(Described(source.Open().refusal).c_str(), stderr);
             std::_Exit(0);
         },
-        ::testing::ExitedWithCode(0), "^Permission denied$");
+        ::testing::ExitedWithCode(0), "^EACCES$");
 }
 
 // A pipe opened for reading waits for a writer, for ever if none comes. Put in the place of
@@ -66,7 +67,7 @@ TEST(FileSource, opensAPipeWithoutWaitingForAWriter)
         {
             alarm(10); // a wait ends the test instead of hanging it
             FileSource source(kTagFileName);
-            std::_Exit(source.Open().reason == "not a regular file" ? 0 : 1);
+            std::_Exit(Described(source.Open().refusal) == "not a regular file" ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }

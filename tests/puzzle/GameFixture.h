@@ -4,6 +4,7 @@
 #include "FileSource.h"
 #include "PickTag.h"
 #include "Puzzle.h"
+#include "Refusals.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ struct GameFixture : ::testing::Test {
         folder.Write(tag + "\n");
         board.calls.clear();
         const Outcome outcome = puzzle.NewGame();
-        ASSERT_TRUE(outcome.done()) << outcome.reason;
+        ASSERT_TRUE(outcome.done()) << Described(outcome.refusal);
     }
 
     // One row of the board as text: a character for each cell, "_" for an empty text.

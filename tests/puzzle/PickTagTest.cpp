@@ -4,6 +4,7 @@
 #include "FileSource.h"
 #include "LineBreak.h"
 #include "MemorySource.h"
+#include "Refusals.h"
 #include "TempFolder.h"
 #include "TextEncoding.h"
 
@@ -25,7 +26,7 @@ std::string Pick(ByteSource& file, int r, int count)
 {
     ScriptedRandom random({ScriptedRandom::Picking(r, count)});
     const TagPick pick = PickTag(file, kWrap, random);
-    EXPECT_TRUE(pick.outcome.done()) << pick.outcome.reason;
+    EXPECT_TRUE(pick.outcome.done()) << Described(pick.outcome.refusal);
     return EncodeUtf8(pick.tag);
 }
 
@@ -123,8 +124,9 @@ TEST(PickTag, reseedsOnceAndAsksBeforeEachPiece)
     EXPECT_GE(asked.count, 2) << "asked at least once a reading";
 }
 
-// Every way a tag file can hold no tag, as the file system gives it: what the game says after the
-// file's path, whether the file was read at all, and that nothing was drawn.
+// Every way a tag file can hold no tag, as the file system gives it: why it is refused, that the
+// refusal names the file by its full path, whether the file was read at all, and that nothing
+// was drawn.
 TEST(PickTag, namesTheFileAndTheReasonWhenThereIsNoTag)
 {
     using Make = void (*)(const std::filesystem::path&);
@@ -134,33 +136,34 @@ TEST(PickTag, namesTheFileAndTheReasonWhenThereIsNoTag)
         std::string reason;
         bool read;
     } cases[] = {
-        {"missing", [](const std::filesystem::path&) {}, ": No such file or directory.", false},
+        {"missing", [](const std::filesystem::path&) {}, "ENOENT", false},
         {"a folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
-         ": Is a directory.", false},
+         "EISDIR", false},
         {"a pipe", [](const std::filesystem::path& f) { mkfifo(f.c_str(), 0600); },
-         ": not a regular file.", false},
-        {"empty", [](const std::filesystem::path& f) { std::ofstream{f}; }, kNoLineToPlay, true},
+         "not a regular file", false},
+        {"empty", [](const std::filesystem::path& f) { std::ofstream{f}; },
+         "no line of 1 to 80 cells", true},
         {"blank lines", [](const std::filesystem::path& f) { std::ofstream(f) << "\n\r\n\r"; },
-         kNoLineToPlay, true},
+         "no line of 1 to 80 cells", true},
         {"only lines too long",
          [](const std::filesystem::path& f) { std::ofstream(f) << std::string(321, 'a') << "\n"; },
-         kNoLineToPlay, true},
+         "no line of 1 to 80 cells", true},
         {"80 letters, which the hyphen at the break makes 81",
          [](const std::filesystem::path& f) { std::ofstream(f) << std::string(80, 'a') << "\n"; },
-         kNoLineToPlay, true},
+         "no line of 1 to 80 cells", true},
         // A sparse file takes no room on the disk, whatever its size.
         {"larger than a tag file may be",
          [](const std::filesystem::path& f) {
              std::ofstream(f) << "a\n";
              std::filesystem::resize_file(f, kMaxTagFileBytes + 1);
          },
-         ": it is larger than 64 MiB, the most that a tag file may be.", false},
+         "larger than 67108864 bytes", false},
         // A "regular file" that never ends, and whose size the system does not know.
         {"endless",
          [](const std::filesystem::path& f) {
              std::filesystem::create_symlink("/proc/self/pagemap", f);
          },
-         ": it is larger than 64 MiB, the most that a tag file may be.", true},
+         "larger than 67108864 bytes", true},
     };
     for (const auto& c : cases) {
         TempFolder folder;
@@ -171,9 +174,8 @@ TEST(PickTag, namesTheFileAndTheReasonWhenThereIsNoTag)
         Asked asked;
         const TagPick pick = PickTag(file, kWrap, random, asked.keepReading());
         EXPECT_TRUE(pick.outcome.failed()) << c.name;
-        EXPECT_EQ(pick.outcome.reason.substr(pick.outcome.reason.find(path.string())),
-                  path.string() + c.reason)
-            << c.name;
+        EXPECT_EQ(Described(pick.outcome.refusal), c.reason) << c.name;
+        EXPECT_EQ(pick.outcome.refusal.file, path.string()) << c.name;
         EXPECT_EQ(asked.count > 0, c.read) << c.name;
         EXPECT_EQ(random.draws, 0u) << c.name;
     }
@@ -190,7 +192,7 @@ TEST(PickTag, givesTheReadingUpWhenAskedToStop)
         Asked asked{.stopAt = stopAt};
         const TagPick pick = PickTag(file, kWrap, random, asked.keepReading(), 4);
         EXPECT_TRUE(pick.outcome.abandoned()) << "stop at " << stopAt;
-        EXPECT_EQ(pick.outcome.reason, "");
+        EXPECT_EQ(pick.outcome.refusal, Refusal{});
         EXPECT_EQ(asked.count, stopAt) << "nothing read after the stop";
     }
 }
@@ -213,9 +215,8 @@ TEST(PickTag, reportsAFileThatShrinksBetweenItsTwoReadings)
     ShrinkingFile random({ScriptedRandom::Picking(2, 3)});
     const TagPick pick = PickTag(file, kWrap, random);
     EXPECT_TRUE(pick.outcome.failed());
-    EXPECT_NE(pick.outcome.reason.find("tags.txt: it changed while it was read."),
-              std::string::npos)
-        << pick.outcome.reason;
+    EXPECT_EQ(Described(pick.outcome.refusal), "changed");
+    EXPECT_TRUE(pick.outcome.refusal.file.ends_with("/tags.txt")) << pick.outcome.refusal.file;
 }
 
 } // namespace

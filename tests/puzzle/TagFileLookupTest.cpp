@@ -1,3 +1,4 @@
+#include "Refusals.h"
 #include "TagFilePlaces.h"
 #include "TagFileSource.h"
 #include "TempFolder.h"
@@ -70,7 +71,7 @@ struct TagFileLookup : ::testing::Test {
     {
         const Outcome opened = source.Open();
         if (!opened.done())
-            return "refused: " + opened.reason;
+            return "refused: " + Described(opened.refusal);
         char bytes[64];
         std::size_t count = 0;
         EXPECT_TRUE(source.Read(bytes, sizeof bytes, count).done());
@@ -117,9 +118,9 @@ TEST_F(TagFileLookup, refusesAFileThatIsThereButCannotBeRead)
         void (*make)();
         std::string reason;
     } cases[] = {
-        {"a folder", [] { std::filesystem::create_directory("tags.txt"); }, "Is a directory"},
+        {"a folder", [] { std::filesystem::create_directory("tags.txt"); }, "EISDIR"},
         {"a link to nothing", [] { std::filesystem::create_symlink("gone.txt", "tags.txt"); },
-         "No such file or directory"},
+         "ENOENT"},
     };
     for (const auto& c : cases) {
         std::filesystem::remove_all("tags.txt");
@@ -133,9 +134,8 @@ TEST_F(TagFileLookup, refusesAFileThatIsThereButCannotBeRead)
 TEST_F(TagFileLookup, saysWhereItLookedWhenThereIsNoneAnywhere)
 {
     TagFileSource source(places);
-    EXPECT_EQ(Read(source), "refused: No such file or directory; nor is there one in " +
-                                (data.path / "user/glorvane").string() + ", " +
-                                (data.path / "local/glorvane").string() + " or " +
+    EXPECT_EQ(Read(source), "refused: not there, nor in " + (data.path / "user/glorvane").string() +
+                                ", " + (data.path / "local/glorvane").string() + ", " +
                                 (data.path / "system/glorvane").string());
     EXPECT_EQ(source.Name(), (current.path / "tags.txt").string());
 }

@@ -1,6 +1,7 @@
 #include "TagFileReader.h"
 
 #include "MemorySource.h"
+#include "Refusals.h"
 #include "SplitLines.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ Lines LinesOf(std::string_view bytes, const ReadLimits& limits = {})
         lines.push_back(Text(line));
         return true;
     });
-    EXPECT_TRUE(reader.outcome().done()) << reader.outcome().reason;
+    EXPECT_TRUE(reader.outcome().done()) << Described(reader.outcome().refusal);
 
     EXPECT_TRUE(reader.Start().done());
     Lines oneByOne;
@@ -178,10 +179,8 @@ TEST(TagFileReader, refusesASourceOfMoreThanTheMostBytes)
         std::string reason;
     } cases[] = {
         {"exactly the most", 14, true, false, ""},
-        {"one byte over, size known", 13, true, true,
-         "it is larger than 13 bytes, the most that a tag file may be"},
-        {"one byte over, size unknown", 13, false, true,
-         "it is larger than 13 bytes, the most that a tag file may be"},
+        {"one byte over, size known", 13, true, true, "larger than 13 bytes"},
+        {"one byte over, size unknown", 13, false, true, "larger than 13 bytes"},
     };
     for (const auto& c : cases) {
         MemorySource source(bytes);
@@ -195,14 +194,14 @@ TEST(TagFileReader, refusesASourceOfMoreThanTheMostBytes)
             return true;
         });
         EXPECT_EQ(reader.outcome().failed(), c.refused) << c.name;
-        EXPECT_EQ(reader.outcome().reason, c.reason) << c.name;
+        EXPECT_EQ(Described(reader.outcome().refusal), c.reason) << c.name;
         if (c.refused) {
             EXPECT_LT(lines.size(), 3u) << c.name << ": the last line is not given";
         }
     }
     MemorySource big(std::string(3 << 10, 'x'));
     TagFileReader reader(big, {.mostBytes = 2 << 10});
-    EXPECT_EQ(reader.Start().reason, "it is larger than 2 KiB, the most that a tag file may be");
+    EXPECT_EQ(Described(reader.Start().refusal), "larger than 2048 bytes");
 }
 
 // `fits` sees every line but an empty or too long one, and has the last word on it.

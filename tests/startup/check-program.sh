@@ -38,7 +38,7 @@ status=0
 (cd "$work/nowhere" && exec env QT_QPA_PLATFORM=bogus "$game") >"$work/out" 2>"$work/err" || status=$?
 [ "$status" = 1 ] || fail "with a plugin that is not there: status $status"
 [ "$(wc -l <"$work/err")" = 1 ] &&
-    grep -q '^Glorvane cannot start: Qt has no platform plugin "bogus" for QT_QPA_PLATFORM=bogus; the platform plugins installed are: .*xcb' "$work/err" ||
+    grep -q '^Glorvane cannot start: Qt has no platform plugin "bogus"; the platform plugins installed are: .*xcb' "$work/err" ||
     { cat "$work/err"; fail "with a plugin that is not there, not the one line"; }
 echo "with a plugin that is not there: $(cat "$work/err")"
 

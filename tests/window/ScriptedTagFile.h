@@ -3,6 +3,7 @@
 #include "ByteSource.h"
 #include "MemorySource.h"
 
+#include <cerrno>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -40,7 +41,7 @@ public:
     Outcome Open() override
     {
         if (unreadable)
-            return Outcome::Failure("No such file or directory");
+            return Outcome::SystemFailure(ENOENT);
         reading = MemorySource(content, name);
         return reading.Open();
     }

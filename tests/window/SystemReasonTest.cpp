@@ -9,8 +9,9 @@
 
 namespace {
 
-// The process's own locale, and any other that this machine has, all give the same words.
-TEST(SystemReason, givesTheLibrarysEnglishWordsWhateverTheLocale)
+// The game speaks English here: the process's own locale, and any other that this machine has,
+// all give the C library's English words.
+TEST(SystemReason, givesTheLibrarysEnglishWordsToAnEnglishGameWhateverTheLocale)
 {
     const struct {
         int code;
@@ -29,7 +30,7 @@ TEST(SystemReason, givesTheLibrarysEnglishWordsWhateverTheLocale)
     for (const std::string& locale : locales) {
         std::setlocale(LC_ALL, locale == "the environment's" ? "" : locale.c_str());
         for (const auto& c : cases)
-            EXPECT_EQ(SystemReason(c.code), c.words) << "in " << locale;
+            EXPECT_EQ(SystemReason(c.code).toStdString(), c.words) << "in " << locale;
     }
     std::setlocale(LC_ALL, "C");
 }

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# check-translations.sh SOURCE_DIR LUPDATE LRELEASE: every translation of translations/ is complete
+# for the sources as they are: brought up to date with them by lupdate (in a scratch copy), no
+# text is unfinished or vanished, and lrelease finishes every one.
+set -euo pipefail
+source=$1 lupdate=$2 lrelease=$3
+. "$(dirname "$0")/../common/checks.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$source"/translations/glorvane_*.ts "$work/"
+(cd "$source" && "$lupdate" -locations none app window -ts "$work"/glorvane_*.ts) >"$work/lupdate.log" 2>&1 ||
+    { cat "$work/lupdate.log"; fail "lupdate failed"; }
+for ts in "$work"/glorvane_*.ts; do
+    name=$(basename "$ts")
+    if grep -qE 'type="(unfinished|vanished|obsolete)"' "$ts"; then
+        grep -B3 -E 'type="(unfinished|vanished|obsolete)"' "$ts" | grep '<source>' >&2 || true
+        fail "$name has texts that are unfinished or no longer in the sources"
+    fi
+    report=$("$lrelease" "$ts" -qm "$work/${name%.ts}.qm" 2>&1)
+    if ! grep -qE 'Generated [0-9]+ translation\(s\) \([0-9]+ finished and 0 unfinished\)' <<<"$report" ||
+        grep -q 'Ignored' <<<"$report"; then
+        echo "$report"
+        fail "lrelease does not finish $name"
+    fi
+    echo "$name: $(grep -o 'Generated.*' <<<"$report")"
+done

@@ -1,0 +1,71 @@
+#include "RefusalText.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+namespace {
+
+// In English, as the game has always said it: the file's full path, then why.
+TEST(RefusalTextTest, namesTheFileAndSaysWhyInOneSentence)
+{
+    const std::string file = "/home/ann/tags.txt";
+    const struct {
+        const char* name;
+        Refusal refusal;
+        const char* text;
+    } cases[] = {
+        {"a system error",
+         {.kind = Refusal::Kind::SystemError, .error = EACCES, .file = file},
+         "Cannot read the tag file /home/ann/tags.txt: Permission denied."},
+        {"a folder",
+         {.kind = Refusal::Kind::SystemError, .error = EISDIR, .file = file},
+         "Cannot read the tag file /home/ann/tags.txt: Is a directory."},
+        {"not there, nor in two folders",
+         {.kind = Refusal::Kind::NotThere,
+          .alsoLookedIn = {"/a/glorvane", "/b/glorvane"},
+          .file = file},
+         "Cannot read the tag file /home/ann/tags.txt: No such file or directory; nor is there one "
+         "in /a/glorvane or /b/glorvane."},
+        {"not there, nor in three folders",
+         {.kind = Refusal::Kind::NotThere, .alsoLookedIn = {"/a", "/b", "/c"}, .file = file},
+         "Cannot read the tag file /home/ann/tags.txt: No such file or directory; nor is there one "
+         "in /a, /b or /c."},
+        {"no regular file",
+         {.kind = Refusal::Kind::NotRegularFile, .file = file},
+         "Cannot read the tag file /home/ann/tags.txt: not a regular file."},
+        {"a read that would wait",
+         {.kind = Refusal::Kind::WouldWait, .file = file},
+         "Cannot read the tag file /home/ann/tags.txt: it has nothing to give now and would keep "
+         "the game waiting."},
+        {"too large",
+         {.kind = Refusal::Kind::TooLarge, .limit = 64 << 20, .file = file},
+         "Cannot read the tag file /home/ann/tags.txt: it is larger than 64 MiB, the most that a "
+         "tag file may be."},
+        {"too large, in KiB",
+         {.kind = Refusal::Kind::TooLarge, .limit = 2048, .file = file},
+         "Cannot read the tag file /home/ann/tags.txt: it is larger than 2 KiB, the most that a "
+         "tag file may be."},
+        {"too large, in bytes",
+         {.kind = Refusal::Kind::TooLarge, .limit = 13, .file = file},
+         "Cannot read the tag file /home/ann/tags.txt: it is larger than 13 bytes, the most that "
+         "a tag file may be."},
+        {"changed",
+         {.kind = Refusal::Kind::Changed, .file = file},
+         "Cannot read the tag file /home/ann/tags.txt: it changed while it was read."},
+        {"no line to play",
+         {.kind = Refusal::Kind::NoLineToPlay, .limit = 80, .file = file},
+         "The tag file /home/ann/tags.txt has no line to play: a line must be 1 to 80 characters "
+         "long, counting the hyphen or space that the game adds where a word runs across the "
+         "board's line break."},
+        {"a path that looks like a placeholder",
+         {.kind = Refusal::Kind::NoLineToPlay, .limit = 80, .file = "/tmp/%1%2/tags.txt"},
+         "The tag file /tmp/%1%2/tags.txt has no line to play: a line must be 1 to 80 characters "
+         "long, counting the hyphen or space that the game adds where a word runs across the "
+         "board's line break."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RefusalText(c.refusal).toStdString(), c.text) << c.name;
+}
+
+} // namespace
