@@ -4,6 +4,7 @@
 
 #include "FrmMain.h"
 #include "GameIdentity.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -37,18 +38,27 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::unique_ptr<QMainWindow> window;
+    FirstFrame firstFrame;
     if (std::strcmp(argv[1], "game") == 0) {
-        SetGameIdentity(); // as the program does
+        // As the program does: its translations, its identity, and the window shown once its
+        // first game has started.
+        LoadTranslations();
+        InstallTranslations();
+        SetGameIdentity();
         auto game = std::make_unique<FrmMain>();
-        if (!game->hasGame())
-            return 1;
+        FrmMain* shown = game.get();
+        QObject::connect(shown, &FrmMain::startUpEnded, [shown, &firstFrame](bool started) {
+            if (!started)
+                std::_Exit(1);
+            shown->installEventFilter(&firstFrame);
+            shown->show();
+        });
         window = std::move(game);
     } else {
         window = std::make_unique<QMainWindow>();
         window->setCentralWidget(new QLabel(QStringLiteral("Glorvane")));
+        window->installEventFilter(&firstFrame);
+        window->show();
     }
-    FirstFrame firstFrame;
-    window->installEventFilter(&firstFrame);
-    window->show();
     return app.exec();
 }

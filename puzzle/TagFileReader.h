@@ -133,7 +133,7 @@ template <typename Visit> void TagFileReader::ForEachLine(Visit&& visit)
         // Most lines, in one loop: those that end in a piece that holds no CR from here on. (Here
         // the last line has ended, at the LF before `pos` or at a CR that nextCR still marks.)
         const char* last = buffer.get() + end;
-        if (nextCR == last) {
+        if (nextCR == last && pos < end) {
             const char* from = buffer.get() + pos;
             while (const auto* lf = static_cast<const char*>(
                        std::memchr(from, '\n', static_cast<std::size_t>(last - from)))) {

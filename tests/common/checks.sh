@@ -1,5 +1,9 @@
 # shellcheck shell=bash disable=SC2034 # exit_status is for the checks that source this
 # Sourced by the checks that are shell scripts. fail MESSAGE ends the check with a FAIL line.
+
+# The checks read the program's English words, whatever the locale they run in; a check of
+# another language sets its own.
+export LANGUAGE='' LC_ALL=C.UTF-8
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # wait_for_exit PID: waits up to twenty seconds for the process, a child of the calling shell,

@@ -42,3 +42,13 @@ done
 run --help -reverse
 [ "$status" = 2 ] || fail "--help with a refused option: status $status"
 echo "Qt's options, unknown options and arguments: one line on standard error, status 2"
+
+# The translations are built into the program: in German the same answers in German.
+LC_ALL='' LANG=de_DE.UTF-8 run --help
+[ "$status" = 0 ] && head -n 1 "$work/out" | grep -qx 'Aufruf: glorvane \[--help | --version\]' ||
+    { cat "$work/out" "$work/err"; fail "--help in German: status $status"; }
+usage=$(head -n 1 "$work/out")
+LC_ALL='' LANG=de_DE.UTF-8 run -reverse
+[ "$status" = 2 ] && grep -qxF 'glorvane: keine solche Option: -reverse (glorvane --help nennt die Optionen)' "$work/err" ||
+    { cat "$work/err"; fail "the refusal in German: status $status"; }
+echo "in German: $usage, and $(cat "$work/err")"

@@ -9,7 +9,8 @@
 #   xwayland-scale2  the same at scale 2: the game natively, sharp, with its own title bar
 #   chosen-wayland   weston at scale 1 with QT_QPA_PLATFORM=wayland: natively, its own title bar
 #   weston-keys      weston's x11 backend in an Xvfb, where its own keys maximise (super+shift+M)
-#                    and make fullscreen (super+shift+F) the window and the start-up box
+#                    and make fullscreen (super+shift+F) the window and the start-up box; the
+#                    win box is the window's child
 #   sway             sway, which draws frames itself: natively, the server's frame, fixed size,
 #                    and made fullscreen by sway
 # shellcheck disable=SC2015 # "A && B || fail": fails unless both hold, as meant
@@ -179,17 +180,28 @@ weston-keys)
         ! grep -q 'error' <(grep -E 'xdg_wm_base@[0-9]+\.error|wl_display@1\.error' "$log") ||
             fail "a protocol error"
         echo "weston's keys maximise and make fullscreen the $what, which takes it and lives on"
-        if [ "$what" = window ]; then
-            press ctrl+x
-            wait_for_exit "$pid" || fail "Ctrl+X did not end the game"
-            [ "$exit_status" = 0 ] || { tail -n 30 "$log"; fail "Ctrl+X: status $exit_status"; }
-        else
-            press Return # the box's OK: the window appears, which weston may leave unfocused
-            wait_for 'set_title\("Glorvane"\)'
-            alive_after 1 "after the start-up box"
-            end_with_sigterm
-        fi
+        # weston may leave the window without the keyboard after all that: the end by signal.
+        end_with_sigterm "$([ "$what" = window ] && echo 0 || echo 1)"
     done
+
+    # The win box of a game, straight after the window maps (weston gives it the keyboard then):
+    # the window's child, for the compositor to place, and maximised like the window.
+    run_game keys-win 'Abba, cab!' WAYLAND_DISPLAY=weston-k
+    expect_own_title_bar Glorvane 1
+    sleep 0.5
+    press ctrl+p
+    wait_for 'xdg_toplevel@[0-9]+\.set_title\("Yaaay!"\)'
+    parent=$(grep -oE 'xdg_toplevel@[0-9]+\.set_parent\(xdg_toplevel@[0-9]+\)' "$log" | tail -n 1)
+    main=$(grep -oE "xdg_toplevel@[0-9]+\.set_title\(\"Glorvane\"\)" "$log" | head -n 1 | cut -d. -f1)
+    [[ $parent == *"($main)" ]] || fail "the win box has no parent: ${parent:-none}"
+    sleep 0.5
+    before=$(configured '1100, ')
+    press super+shift+m
+    for _ in $(seq 50); do [ "$(configured '1100, ')" -gt "$before" ] && break; sleep 0.1; done
+    [ "$(configured '1100, ')" -gt "$before" ] || fail "the win box was not maximised"
+    alive_after 1 "the win box maximised"
+    echo "the win box is the window's child, and takes a maximise too"
+    end_with_sigterm
     ;;
 sway)
     start_sway "$work"

@@ -4,7 +4,8 @@
 # server, without a tags.txt here or in the data folders it shows only its message box, says the
 # same on standard error and, after OK, ends with a non-zero status; with one only in the user's
 # data folder it plays that; with one here it shows the fixed 727-pixel-wide window with the
-# game's class and icon, Ctrl+X ends it with status 0, and so does SIGTERM, as at the end of a
+# game's class and icon and its win box transient for it, Ctrl+X ends it with status 0, and so
+# does SIGTERM, as at the end of a
 # session.
 # shellcheck disable=SC2015 # "A && B || fail": fails unless both hold, as meant
 set -euo pipefail
@@ -83,10 +84,41 @@ class=$(xprop -id "$window" WM_CLASS)
 icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ' || true)
 [ "$icons" = "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) " ] ||
     fail "the window's icons are: $icons"
+# The win box stands over the window: transient for it, so that the window manager places it so.
+xdotool windowfocus --sync "$window" key ctrl+p
+for _ in $(seq 100); do
+    box=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$window" | head -n 1) || true
+    [ -n "$box" ] && break
+    sleep 0.1
+done
+[ -n "$box" ] || fail "no win box"
+[ "$(xprop -id "$box" WM_TRANSIENT_FOR)" = "WM_TRANSIENT_FOR(WINDOW): window id # $(printf '0x%x' "$window")" ] ||
+    fail "the win box is not transient for the window: $(xprop -id "$box" WM_TRANSIENT_FOR)"
+xdotool windowfocus --sync "$box" key Return
+for _ in $(seq 50); do [ "$(xdotool search --onlyvisible --pid "$pid" | wc -l)" = 1 ] && break; sleep 0.1; done
 xdotool windowfocus --sync "$window" key ctrl+x
 wait_for_exit "$pid" || fail "Ctrl+X did not end the program"
 [ "$exit_status" = 0 ] || { cat "$work/game.log"; fail "Ctrl+X ended the program with status $exit_status"; }
 echo "with tags.txt: the 727-pixel window, its class and icons, and Ctrl+X ends it with status 0"
+
+# A tag without letters is won at once: the win box before the window, which opens after OK.
+mkdir "$work/won"
+printf '1, 2, 3!\n' >"$work/won/tags.txt"
+(cd "$work/won" && exec "$game") >"$work/won.log" 2>&1 &
+pid=$!
+box=$(wait_for_window "$pid") || { cat "$work/won.log"; fail "no win box at start-up"; }
+[ "$(width_of "$box")" != 727 ] || fail "the window opened before its win box"
+xdotool windowfocus --sync "$box" key Return
+for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] && [ "$(width_of "$window")" = 727 ] && break
+    kill -0 "$pid" 2>/dev/null || { cat "$work/won.log"; fail "the game ended after its win box"; }
+    sleep 0.1
+done
+[ "$(width_of "$window")" = 727 ] || fail "no window after the win box"
+kill -TERM "$pid"
+wait_for_exit "$pid" || fail "SIGTERM did not end the program"
+echo "a tag without letters: the win box, then, after OK, the window"
 
 (cd "$work/game" && exec "$game") >"$work/term.log" 2>&1 &
 pid=$!
