@@ -154,8 +154,18 @@ weston-keys)
     outer=$DISPLAY
     start_weston "$work" weston-k --backend=x11-backend.so --width=1100 --height=800
     press() { DISPLAY=$outer xdotool mousemove 550 600 key "$1"; }
-    # The configure that answers a key: maximised (or fullscreen) at weston's size, and back.
-    configured() { grep -cE "xdg_toplevel@[0-9]+\.configure\($1" "$log" || true; }
+    # The configures at weston's size, maximised or fullscreen.
+    configured() { grep -cE "xdg_toplevel@[0-9]+\.configure\(1100, " "$log" || true; }
+    # maximise WHAT: weston's key maximises the window that has the keyboard, which takes it.
+    maximise() {
+        sleep 0.5
+        local before
+        before=$(configured)
+        press super+shift+m
+        for _ in $(seq 50); do [ "$(configured)" -gt "$before" ] && break; sleep 0.1; done
+        [ "$(configured)" -gt "$before" ] || fail "$1 was not maximised"
+        alive_after 1 "$1 maximised"
+    }
 
     for what in window box; do
         if [ "$what" = window ]; then
@@ -165,12 +175,7 @@ weston-keys)
             run_game keys-box '1, 2, 3!' WAYLAND_DISPLAY=weston-k
             expect_own_title_bar 'Yaaay!' 1
         fi
-        sleep 0.5
-        before=$(configured '1100, ')
-        press super+shift+m
-        for _ in $(seq 50); do [ "$(configured '1100, ')" -gt "$before" ] && break; sleep 0.1; done
-        [ "$(configured '1100, ')" -gt "$before" ] || fail "the $what was not maximised"
-        alive_after 1 "maximised"
+        maximise "the $what"
         press super+shift+m
         alive_after 1 "restored"
         press super+shift+f
@@ -194,12 +199,7 @@ weston-keys)
     parent=$(grep -oE 'xdg_toplevel@[0-9]+\.set_parent\(xdg_toplevel@[0-9]+\)' "$log" | tail -n 1)
     main=$(grep -oE "xdg_toplevel@[0-9]+\.set_title\(\"Glorvane\"\)" "$log" | head -n 1 | cut -d. -f1)
     [[ $parent == *"($main)" ]] || fail "the win box has no parent: ${parent:-none}"
-    sleep 0.5
-    before=$(configured '1100, ')
-    press super+shift+m
-    for _ in $(seq 50); do [ "$(configured '1100, ')" -gt "$before" ] && break; sleep 0.1; done
-    [ "$(configured '1100, ')" -gt "$before" ] || fail "the win box was not maximised"
-    alive_after 1 "the win box maximised"
+    maximise "the win box"
     echo "the win box is the window's child, and takes a maximise too"
     end_with_sigterm
     ;;
