@@ -43,5 +43,10 @@ int main(int argc, char* argv[])
         else
             QCoreApplication::exit(EXIT_FAILURE); // the window has told the player why
     });
-    return app->exec();
+    const int status = app->exec();
+    // A reading that the kernel holds (a file system that no longer answers) would keep its
+    // thread, and so the process, for ever: there is nothing to save, so the process ends here.
+    if (frmMain.isReading())
+        std::_Exit(status);
+    return status;
 }

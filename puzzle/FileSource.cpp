@@ -73,7 +73,7 @@ std::string FileSource::Name() const
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::current_path(ec);
     if (ec)
-        return name + " in the current folder";
+        return name;
     // A folder's name is bytes; shown as text, it reads as a tag file's line would.
     return AsUtf8((folder / name).string());
 }

@@ -24,7 +24,7 @@ public:
     Outcome Read(char* buffer, std::size_t size, std::size_t& count) override;
     void Close() override;
     // The file's full path as the current directory gives it now, or, when that cannot be found,
-    // its name and the words "in the current folder".
+    // the name as given, relative to it.
     std::string Name() const override;
 
 private:

@@ -159,6 +159,10 @@ Das Handbuch sagt den Rest: man 6 glorvane
         <source>Cannot read the tag file %1: %2.</source>
         <translation>Die Zeilendatei %1 kann nicht gelesen werden: %2.</translation>
     </message>
+    <message>
+        <source>%1 in the current folder</source>
+        <translation>%1 im aktuellen Ordner</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>
@@ -177,6 +181,13 @@ Das Handbuch sagt den Rest: man 6 glorvane
     <message>
         <source>Glorvane cannot start: Qt's platform plugin "%1" is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
         <translation>Glorvane kann nicht starten: Qts Plattform-Plugin „%1“ ist installiert, ließ sich aber nicht laden (QT_DEBUG_PLUGINS=1 sagt, warum); installiert sind die Plattform-Plugins: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemReason</name>
+    <message>
+        <source>error %1</source>
+        <translation>Fehler %1</translation>
     </message>
 </context>
 </TS>

@@ -152,12 +152,16 @@ La page de manuel dit le reste : man 6 glorvane
         <translation>il a changé pendant sa lecture</translation>
     </message>
     <message>
-        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board&apos;s line break.</source>
+        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board's line break.</source>
         <translation>Le fichier de phrases %1 n'a aucune ligne jouable : une ligne doit compter de 1 à %2 caractères, y compris le trait d'union ou l'espace que le jeu ajoute là où un mot passe d'une ligne à l'autre de la grille.</translation>
     </message>
     <message>
         <source>Cannot read the tag file %1: %2.</source>
         <translation>Impossible de lire le fichier de phrases %1 : %2.</translation>
+    </message>
+    <message>
+        <source>%1 in the current folder</source>
+        <translation>%1 dans le dossier courant</translation>
     </message>
 </context>
 <context>
@@ -171,12 +175,19 @@ La page de manuel dit le reste : man 6 glorvane
         <translation>Glorvane a besoin d'un bureau graphique : aucun affichage X11 ou Wayland n'a été trouvé pour QT_QPA_PLATFORM=%1.</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt has no platform plugin &quot;%1&quot;; the platform plugins installed are: %2.</source>
+        <source>Glorvane cannot start: Qt has no platform plugin "%1"; the platform plugins installed are: %2.</source>
         <translation>Glorvane ne peut pas démarrer : Qt n'a pas de greffon de plateforme « %1 » ; les greffons de plateforme installés sont : %2.</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt&apos;s platform plugin &quot;%1&quot; is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
+        <source>Glorvane cannot start: Qt's platform plugin "%1" is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
         <translation>Glorvane ne peut pas démarrer : le greffon de plateforme « %1 » de Qt est installé mais n'a pas pu être chargé (QT_DEBUG_PLUGINS=1 en donne la raison) ; les greffons de plateforme installés sont : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemReason</name>
+    <message>
+        <source>error %1</source>
+        <translation>erreur %1</translation>
     </message>
 </context>
 </TS>

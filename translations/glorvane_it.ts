@@ -151,12 +151,16 @@ La pagina di manuale dice il resto: man 6 glorvane
         <translation>è cambiato durante la lettura</translation>
     </message>
     <message>
-        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board&apos;s line break.</source>
+        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board's line break.</source>
         <translation>Il file delle frasi %1 non ha nessuna riga giocabile: una riga deve essere lunga da 1 a %2 caratteri, contando il trattino o lo spazio che il gioco aggiunge dove una parola va a capo sul tabellone.</translation>
     </message>
     <message>
         <source>Cannot read the tag file %1: %2.</source>
         <translation>Impossibile leggere il file delle frasi %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 in the current folder</source>
+        <translation>%1 nella cartella corrente</translation>
     </message>
 </context>
 <context>
@@ -170,12 +174,19 @@ La pagina di manuale dice il resto: man 6 glorvane
         <translation>Glorvane richiede un desktop grafico: non è stato trovato nessun display X11 o Wayland per QT_QPA_PLATFORM=%1.</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt has no platform plugin &quot;%1&quot;; the platform plugins installed are: %2.</source>
+        <source>Glorvane cannot start: Qt has no platform plugin "%1"; the platform plugins installed are: %2.</source>
         <translation>Glorvane non può avviarsi: Qt non ha nessun plugin di piattaforma «%1»; i plugin di piattaforma installati sono: %2.</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt&apos;s platform plugin &quot;%1&quot; is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
+        <source>Glorvane cannot start: Qt's platform plugin "%1" is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
         <translation>Glorvane non può avviarsi: il plugin di piattaforma «%1» di Qt è installato, ma non è stato possibile caricarlo (QT_DEBUG_PLUGINS=1 spiega perché); i plugin di piattaforma installati sono: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemReason</name>
+    <message>
+        <source>error %1</source>
+        <translation>errore %1</translation>
     </message>
 </context>
 </TS>

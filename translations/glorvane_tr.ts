@@ -150,12 +150,16 @@ Gerisini kılavuz sayfası anlatır: man 6 glorvane
         <translation>okunurken değişti</translation>
     </message>
     <message>
-        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board&apos;s line break.</source>
+        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board's line break.</source>
         <translation>Cümle dosyası %1 içinde oynanabilecek satır yok: bir satır 1 ile %2 karakter uzunluğunda olmalıdır; bir sözcüğün tahtadaki satır sonunu aştığı yerde oyunun eklediği kısa çizgi ya da boşluk da sayılır.</translation>
     </message>
     <message>
         <source>Cannot read the tag file %1: %2.</source>
         <translation>Cümle dosyası %1 okunamıyor: %2.</translation>
+    </message>
+    <message>
+        <source>%1 in the current folder</source>
+        <translation>geçerli klasördeki %1</translation>
     </message>
 </context>
 <context>
@@ -169,12 +173,19 @@ Gerisini kılavuz sayfası anlatır: man 6 glorvane
         <translation>Glorvane grafik bir masaüstü gerektirir: QT_QPA_PLATFORM=%1 için X11 veya Wayland ekranı bulunamadı.</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt has no platform plugin &quot;%1&quot;; the platform plugins installed are: %2.</source>
+        <source>Glorvane cannot start: Qt has no platform plugin "%1"; the platform plugins installed are: %2.</source>
         <translation>Glorvane başlatılamıyor: Qt için "%1" platform eklentisi yok; kurulu platform eklentileri: %2.</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt&apos;s platform plugin &quot;%1&quot; is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
+        <source>Glorvane cannot start: Qt's platform plugin "%1" is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
         <translation>Glorvane başlatılamıyor: Qt platform eklentisi "%1" kurulu ama yüklenemedi (nedenini QT_DEBUG_PLUGINS=1 gösterir); kurulu platform eklentileri: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemReason</name>
+    <message>
+        <source>error %1</source>
+        <translation>hata %1</translation>
     </message>
 </context>
 </TS>

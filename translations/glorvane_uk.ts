@@ -151,12 +151,16 @@ Ctrl+P — Розв'язати головоломку, Ctrl+X — Вийти.
         <translation>він змінився під час читання</translation>
     </message>
     <message>
-        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board&apos;s line break.</source>
+        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board's line break.</source>
         <translation>У файлі фраз %1 немає рядка для гри: рядок має містити від 1 до %2 символів, враховуючи дефіс або пробіл, які гра додає там, де слово переноситься на наступний рядок поля.</translation>
     </message>
     <message>
         <source>Cannot read the tag file %1: %2.</source>
         <translation>Не вдається прочитати файл фраз %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 in the current folder</source>
+        <translation>%1 у поточній теці</translation>
     </message>
 </context>
 <context>
@@ -170,12 +174,19 @@ Ctrl+P — Розв'язати головоломку, Ctrl+X — Вийти.
         <translation>Для Glorvane потрібне графічне середовище: не знайдено дисплея X11 або Wayland для QT_QPA_PLATFORM=%1.</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt has no platform plugin &quot;%1&quot;; the platform plugins installed are: %2.</source>
+        <source>Glorvane cannot start: Qt has no platform plugin "%1"; the platform plugins installed are: %2.</source>
         <translation>Не вдається запустити Glorvane: у Qt немає додатка платформи «%1»; встановлені додатки платформи: %2.</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt&apos;s platform plugin &quot;%1&quot; is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
+        <source>Glorvane cannot start: Qt's platform plugin "%1" is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
         <translation>Не вдається запустити Glorvane: додаток платформи Qt «%1» встановлено, але його не вдалося завантажити (причину покаже QT_DEBUG_PLUGINS=1); встановлені додатки платформи: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemReason</name>
+    <message>
+        <source>error %1</source>
+        <translation>помилка %1</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,8 @@
 #include <QtGlobal>
 
 #include <fcntl.h>
+#include <limits.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,10 +28,12 @@ void AppendHex(std::string& out, const char* prefix, unsigned value, int digits)
 // How a line goes to standard error without waiting: on a description of its own, opened
 // without blocking, for a pipe or a terminal (the one it shares with the shell must keep its
 // flags); with send's own flag for a socket (a journal's, say); as it is for a file, which never
-// makes a writer wait.
+// makes a writer wait. Where no description of its own can be had (no /proc), a pipe or a
+// terminal is asked first whether it takes a line now.
 struct ErrorOutput {
     int descriptor = STDERR_FILENO;
     bool socket = false;
+    bool askFirst = false;
 
     ErrorOutput()
     {
@@ -41,11 +45,19 @@ struct ErrorOutput {
             const int own = ::open("/proc/self/fd/2", O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
             if (own >= 0)
                 descriptor = own;
+            else
+                askFirst = true;
         }
     }
 
+    // A line of at most PIPE_BUF bytes, which a pipe takes whole or not at all.
     void Write(const std::string& bytes) const
     {
+        if (askFirst) {
+            pollfd ready{descriptor, POLLOUT, 0};
+            if (::poll(&ready, 1, 0) != 1 || !(ready.revents & POLLOUT))
+                return;
+        }
         ssize_t n;
         do {
             n = socket ? ::send(descriptor, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL)
@@ -93,7 +105,17 @@ std::string EscapeControls(std::string_view text)
 void SayOnStandardError(std::string_view line)
 {
     static const ErrorOutput output;
-    output.Write(EscapeControls(line) + '\n');
+    std::string bytes = EscapeControls(line);
+    // A line that a pipe could take only in part is cut, where a character begins, and says so.
+    constexpr std::string_view cut = "...";
+    if (bytes.size() + 1 > PIPE_BUF) {
+        std::size_t keep = PIPE_BUF - 1 - cut.size();
+        while (keep > 0 && (static_cast<unsigned char>(bytes[keep]) & 0xC0) == 0x80)
+            --keep;
+        bytes.resize(keep);
+        bytes += cut;
+    }
+    output.Write(bytes + '\n');
 }
 
 void KeepStandardStreamsSafe()

@@ -13,7 +13,8 @@ std::string EscapeControls(std::string_view text);
 
 // Writes `line`, escaped as above, and a line end to standard error, at once or not at all: it
 // never waits for a pipe that nobody reads or a terminal that is held (Ctrl+S), and a reader that
-// has gone away costs only the line (SIGPIPE is ignored, see KeepStandardStreamsSafe).
+// has gone away costs only the line (SIGPIPE is ignored, see KeepStandardStreamsSafe). A line of
+// more than PIPE_BUF (4096) bytes is cut to that, ending in "...", so that a pipe takes it whole.
 void SayOnStandardError(std::string_view line);
 
 // Makes the process safe for whatever it was started with: opens /dev/null on each of standard

@@ -241,11 +241,8 @@ void FrmMain::newGame()
 
 void FrmMain::gamePicked(const TagPick& pick)
 {
-    if (closing) {
-        if (!started)
-            Q_EMIT startUpEnded(false);
+    if (closing)
         return; // the window is going: nothing more is shown
-    }
     const Outcome outcome = puzzle.NewGame(pick);
     if (outcome.failed())
         showTagFileFailure(outcome.refusal);
@@ -254,7 +251,8 @@ void FrmMain::gamePicked(const TagPick& pick)
     started = outcome.done() && !closing;
     if (started)
         txtSolve[0]->setFocus();
-    Q_EMIT startUpEnded(started);
+    if (!closing)
+        Q_EMIT startUpEnded(started); // a close has said it already
 }
 
 void FrmMain::exitGame()
@@ -331,10 +329,14 @@ void FrmMain::ShowEntry(int k, const std::string& text)
 
 void FrmMain::closeEvent(QCloseEvent* event)
 {
-    // Nothing ever asks: a reading under way is given up, and the window closes at once.
+    // Nothing ever asks: a reading under way is given up, and the window closes at once. Before
+    // the first game, that is the end of the start-up, whatever the reading is doing.
+    const bool firstClose = !closing;
     closing = true;
     reading.giveUp();
     QMainWindow::closeEvent(event);
+    if (firstClose && !started)
+        Q_EMIT startUpEnded(false);
 }
 
 void FrmMain::ShowWinMessage()

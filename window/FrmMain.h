@@ -30,7 +30,8 @@ class SlotBox;
 //
 // While the tag file is read, the window takes no input and drops its commands, but answers
 // everything else: a request to close it (the close box, the window manager, the session)
-// closes it at once and gives the reading up, and nothing of that reading is shown.
+// closes it at once and gives the reading up, and nothing of that reading is shown; before the
+// first game, startUpEnded(false) follows at once.
 class FrmMain : public QMainWindow, private Board {
     Q_OBJECT
 public:
@@ -46,7 +47,8 @@ public:
     ~FrmMain() override;
 
     bool hasGame() const { return started; }
-    // A tag is being read, for the first game or a new one.
+    // A tag is being read, for the first game or a new one. A reading given up still is until
+    // its thread has stopped, before its next piece, or never, when the kernel holds its read.
     bool isReading() const { return reading.underWay(); }
     // The area below the menu bar that holds the board, 727 x 305 pixels.
     QWidget* clientArea() const { return client; }

@@ -1,5 +1,7 @@
 #include "InputBlocker.h"
 
+#include "TitleBar.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -21,6 +23,8 @@ void InputBlocker::setActive(bool on)
 
 bool InputBlocker::eventFilter(QObject* watched, QEvent* event)
 {
+    if (qobject_cast<TitleBar*>(watched))
+        return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:

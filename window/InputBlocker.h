@@ -2,8 +2,10 @@
 
 #include <QObject>
 
-// While active, swallows every key, mouse, wheel, touch and shortcut event of the application.
-// Unlike disabling a window, it leaves the keyboard focus where it is.
+// While active, swallows every key, mouse, wheel, touch and shortcut event of the application,
+// but those of the game's own title bars (TitleBar.h): their close box, minimise button and
+// caption work as a desktop's own frame does. Unlike disabling a window, it leaves the keyboard
+// focus where it is.
 class InputBlocker : public QObject {
     Q_OBJECT
 public:

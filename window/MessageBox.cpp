@@ -132,8 +132,9 @@ MessageBox::MessageBox(QMessageBox::Icon icon, const QString& title, const QStri
     label->setObjectName(QStringLiteral("textLabel"));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextInteractionFlags(
-        style()->styleHint(QStyle::SH_MessageBox_TextInteractionFlags, nullptr, this)));
+    // Not for selecting: a copy would carry the invisible breaks, and a path with them is another
+    // path. Standard error has the line whole.
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
     const QString shown = WithLineBreaks(text, label->fontMetrics(), textLimit);
     label->setText(shown);
     label->setAccessibleName(text);

@@ -13,7 +13,7 @@ class QPushButton;
 //
 // A long text is wrapped at a width that reads well and never wider than the screen: at its
 // spaces, after each "/" of a path, and anywhere in a word too long for a line, so that a path
-// is always shown whole.
+// is always shown whole. The text is not for selecting: the breaks are characters of its own.
 //
 // Where the desktop draws the frame, the box is of fixed size and wide enough for the whole
 // title beside the frame's buttons. With the game's own title bar (OwnTitleBar.h) the box draws

@@ -71,7 +71,10 @@ QString Reason(const Refusal& refusal)
 
 QString RefusalText(const Refusal& refusal)
 {
-    const QString file = QString::fromStdString(refusal.file);
+    // A path that is not whole is the file's name in a folder whose path could not be found.
+    QString file = QString::fromStdString(refusal.file);
+    if (!file.startsWith(QLatin1Char('/')))
+        file = Say(QT_TRANSLATE_NOOP("Refusal", "%1 in the current folder")).arg(file);
     if (refusal.kind == Refusal::Kind::NoLineToPlay) {
         return Say(QT_TRANSLATE_NOOP("Refusal",
                                      "The tag file %1 has no line to play: a line must be 1 to %2 "

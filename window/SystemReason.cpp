@@ -36,6 +36,6 @@ QString SystemReason(int code)
 {
     const locale_t locale = !GameLanguage().isEmpty() && Players() ? Players() : Untranslated();
     if (!locale)
-        return QStringLiteral("error %1").arg(code);
+        return Translated("SystemReason", QT_TRANSLATE_NOOP("SystemReason", "error %1")).arg(code);
     return QString::fromUtf8(strerror_l(code, locale));
 }

@@ -28,17 +28,29 @@ void LoadTranslations(const QLocale& locale)
     const bool wasInstalled = installed;
     if (wasInstalled)
         UnloadTranslations();
+    // The player's languages in their order, up to the first that the game speaks; English, the
+    // game's own, has no file, and ends the search as surely as one that has.
     QTranslator& game = GameTranslator();
-    if (!game.load(locale, QStringLiteral("glorvane"), QStringLiteral("_"),
-                   QStringLiteral(":/translations"))) {
-        // An empty translator: every text stays English.
-        (void)game.load(QString());
+    (void)game.load(QString()); // empty: every text English
+    for (const QString& language : locale.uiLanguages()) {
+        const QLocale wanted(language);
+        if (wanted.language() == QLocale::English || wanted.language() == QLocale::C)
+            break;
+        if (game.load(wanted, QStringLiteral("glorvane"), QStringLiteral("_"),
+                      QStringLiteral(":/translations")))
+            break;
     }
-    // Qt's own only with the game's, so that a box is never half in one language.
+    // Qt's own only with the game's, and in its language, so that a box is never half in one
+    // language and half in another.
     QTranslator& qt = QtTranslator();
-    if (game.isEmpty() || !qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (game.isEmpty() ||
+        !qt.load(QLocale(game.language()), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         (void)qt.load(QString());
+    // The C library's messages (SystemReason.h) follow LANGUAGE before the locale: the game's
+    // language first.
+    if (!game.isEmpty())
+        qputenv("LANGUAGE", game.language().toLocal8Bit());
     if (wasInstalled)
         InstallTranslations();
 }

@@ -9,8 +9,11 @@
 // system, which follows LANGUAGE, LC_ALL, LC_MESSAGES and LANG; for English, or a language the
 // game has no translation for, every text stays as the program has it.
 
-// Loads the translations for `locale`, replacing any loaded before. Needs no application, so
-// that the texts said before it exists (the command line's) are translated too.
+// Loads the translations for `locale`, replacing any loaded before: the first of its languages
+// (QLocale::uiLanguages) that the game has a translation of, unless English comes before it.
+// Sets LANGUAGE to that language, for the C library's words to follow. Needs no application, so
+// that the texts said before it exists (the command line's) are translated too; call it before
+// any thread starts.
 void LoadTranslations(const QLocale& locale = QLocale::system());
 // Gives the translations loaded to the application; call it once the application exists. Until
 // then, and after it, Translated() says the texts.

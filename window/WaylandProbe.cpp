@@ -51,9 +51,12 @@ const wl_registry_listener kRegistryListener = {Global, GlobalRemove};
 
 // Whether the socket that the client library would connect to is there: WAYLAND_DISPLAY, or
 // wayland-0, in XDG_RUNTIME_DIR unless it is an absolute path. Without one the library would
-// only say, on standard error, that it has nowhere to look.
+// only say, on standard error, that it has nowhere to look. Never with WAYLAND_SOCKET.
 bool SocketIsThere()
 {
+    // A connection that a launcher has handed over is Qt's alone: the library would take it.
+    if (std::getenv("WAYLAND_SOCKET"))
+        return false;
     const char* display = std::getenv("WAYLAND_DISPLAY");
     std::string path = display && *display ? display : "wayland-0";
     if (path.front() != '/') {

@@ -11,5 +11,6 @@ struct WaylandDesktop {
 
 // Connects to the compositor that Qt's Wayland platform would use, reads its globals and the
 // scale of each output, and disconnects. Takes a few milliseconds; without a compositor's socket
-// it returns at once, not reachable, and says nothing.
+// it returns at once, not reachable, and says nothing; so too where a launcher has handed the
+// program a connection of its own (WAYLAND_SOCKET), which is left to Qt.
 WaylandDesktop ProbeWaylandDesktop();

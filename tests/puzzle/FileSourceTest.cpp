@@ -90,7 +90,7 @@ TEST(FileSource, opensTheFileInAFolderWhosePathIsTooLongToName)
     EXPECT_TRUE(source.Read(bytes, sizeof bytes, count).done());
     EXPECT_EQ(std::string(bytes, count), "deep\n");
     const std::string name = source.Name();
-    EXPECT_TRUE(name.ends_with("/tags.txt") || name == "tags.txt in the current folder") << name;
+    EXPECT_TRUE(name.ends_with("/tags.txt") || name == "tags.txt") << name;
     source.Close();
     // Removed a level at a time: no full path of it can be named.
     std::remove(kTagFileName);

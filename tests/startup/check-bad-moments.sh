@@ -5,7 +5,9 @@
 #   standard error closed           the refusal's box still shows, and after OK the game goes on
 #   standard error a broken pipe    the same: a lost line, never the end of the game
 #   standard error a full pipe      the same, and the game answers while nobody reads
-#   tags.txt a link to /proc/kmsg   New Game ends, and SIGTERM too (as root; skipped otherwise)
+#   tags.txt a link to /proc/kmsg   the start-up's reading ends, and SIGTERM is answered (as root,
+#                                   which reads, and so takes, what the kernel's log holds then;
+#                                   skipped otherwise)
 #   a folder named with escapes     the refusal is one harmless line on standard error
 #   a very long path                the refusal's box shows it within the screen's width
 set -euo pipefail
@@ -18,6 +20,14 @@ work=$(mktemp -d)
 # shellcheck source=../common/xvfb.sh
 . "$here/../common/xvfb.sh"
 start_xvfb "$work"
+game_pids=()
+cleanup() {
+    local left
+    for left in "${game_pids[@]}"; do kill -KILL "$left" 2>/dev/null || true; done
+    kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT # in the place of start_xvfb's
 # No tags in the data folders: a folder without tags.txt has none at all.
 export XDG_DATA_HOME=$work/no-data XDG_DATA_DIRS=$work/no-data
 screen_width=$(xdpyinfo | awk '/dimensions:/ {sub(/x.*/, "", $2); print $2}')
@@ -45,8 +55,9 @@ answer() { xdotool windowfocus --sync "$1" key Return; }
 started() {
     local folder=$1
     shift
-    (cd "$folder" && eval "exec \"\$game\" $*") &
+    (cd "$folder" && eval "exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY \"\$game\" $*") &
     pid=$!
+    game_pids+=("$pid")
 }
 
 # refuses_and_goes_on REDIRECTION: a game with a tags.txt, which then goes; New Game's refusal
@@ -65,6 +76,7 @@ refuses_and_goes_on() {
         answer "$box"
         for _ in $(seq 50); do [ "$(windows "$pid" | wc -l)" = 1 ] && break; sleep 0.1; done
         kill -0 "$pid" 2>/dev/null || { wait "$pid" || status=$?; fail "the refusal ended the game ($*): status ${status:-0}"; }
+        [ "$(windows "$pid" | wc -l)" = 1 ] || fail "the refusal box stayed after OK in round $round ($*)"
     done
     xdotool windowfocus --sync "$window" key ctrl+x
     wait_for_exit "$pid" || fail "Ctrl+X did not end the game ($*)"
@@ -119,7 +131,7 @@ if [ "$(id -u)" = 0 ] && [ -r /proc/kmsg ]; then
     wait_for_box "$pid" >/dev/null || { cat "$work/kmsg.log"; fail "New Game on /proc/kmsg did not end"; }
     kill -TERM "$pid"
     wait_for_exit "$pid" || fail "SIGTERM was not answered on /proc/kmsg"
-    echo "tags.txt a link to /proc/kmsg: New Game ends ($(head -c 100 "$work/kmsg.log")), SIGTERM is answered"
+    echo "tags.txt a link to /proc/kmsg: the reading ends ($(head -c 100 "$work/kmsg.log")), SIGTERM is answered"
 else
     echo "skipped: tags.txt a link to /proc/kmsg, which only root may read"
 fi

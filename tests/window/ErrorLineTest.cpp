@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 namespace {
 
 TEST(ErrorLineTest, escapesEveryControlCharacterAndNothingElse)
@@ -24,6 +27,23 @@ TEST(ErrorLineTest, escapesEveryControlCharacterAndNothingElse)
     };
     for (const auto& c : cases)
         EXPECT_EQ(EscapeControls(c.text), c.shown) << c.name;
+}
+
+// A pipe takes up to PIPE_BUF bytes whole: a longer line is cut to that, and says so.
+TEST(ErrorLineTest, cutsALineThatAPipeWouldTakeOnlyInPart)
+{
+    EXPECT_EXIT(
+        {
+            SayOnStandardError(std::string(10000, 'x'));
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "^x{4092}\\.\\.\\.\n$");
+    EXPECT_EXIT(
+        {
+            SayOnStandardError("glorvane: a short line");
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "^glorvane: a short line\n$");
 }
 
 } // namespace

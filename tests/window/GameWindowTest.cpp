@@ -91,23 +91,23 @@ TEST_F(GameWindowTest, dropsTheInputGivenWhileTheTagFileIsRead)
     EXPECT_EQ(Boxes(4), "___Q") << "input is taken again afterwards";
 }
 
-// However long the reading takes, the window goes on painting and answering.
+// However long the reading takes, New Game returns at once and the window goes on answering; a
+// second New Game meanwhile starts no second reading.
 TEST_F(GameWindowTest, answersWhileTheTagFileIsRead)
 {
     ScriptedTagFile& file = OpenScripted(kSixSlots);
     Show();
+    const int opened = file.opens;
     file.Hold();
-    window->newGame();
+    window->newGame(); // returns with the reading held on its own thread
     ASSERT_TRUE(file.WaitUntilHeld());
+    EXPECT_TRUE(window->isReading());
     window->repaint();
-    QTimer answered;
-    bool ran = false;
-    answered.singleShot(0, window.get(), [&ran] { ran = true; });
-    EXPECT_TRUE(QTest::qWaitFor([&ran] { return ran; }, 1000)) << "the event loop runs";
-    window->newGame(); // one reading at a time
+    window->newGame();
+    window->findChild<QAction*>(QStringLiteral("mnuNewGame"))->trigger();
     file.Release();
     AwaitReading();
-    EXPECT_FALSE(window->isReading());
+    EXPECT_EQ(file.opens - opened, 2) << "one reading: its two passes";
 }
 
 TEST_F(GameWindowTest, showsTheWinMessageInARealMessageBoxAnsweredWithOk)
@@ -227,12 +227,14 @@ TEST_F(GameWindowTest, closingTheWindowWhileTheFirstTagIsReadStartsNoGame)
     ScriptedTagFile& tagFile = OpenOn(std::move(file), false);
     QSignalSpy startUp(window.get(), &FrmMain::startUpEnded);
     ASSERT_TRUE(tagFile.WaitUntilHeld());
-    // The window that is being made is not shown yet, but it can be asked to close.
+    // The window that is being made is not shown yet, but it can be asked to close: that ends
+    // the start-up at once, whatever the reading is doing.
     window->close();
-    tagFile.Release();
-    AwaitReading();
     ASSERT_EQ(startUp.size(), 1);
     EXPECT_FALSE(startUp[0][0].toBool());
+    tagFile.Release();
+    AwaitReading();
+    EXPECT_EQ(startUp.size(), 1) << "and only once";
     EXPECT_FALSE(window->hasGame());
     EXPECT_TRUE(dialogs.shown.empty()) << "neither the win of a tag without letters nor a failure";
 }

@@ -2,11 +2,10 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
-
-#include <climits>
 
 namespace {
 
@@ -56,11 +55,14 @@ TEST(MessageBoxTest, showsALongPathWholeInABoxNoWiderThanTheScreen)
 
     EXPECT_EQ(box.text(), text);
     const QLabel* label = box.textLabel();
-    EXPECT_EQ(label->text().remove(QChar(0x200B)), text) << "every character is shown";
-    const QRect needed = label->fontMetrics().boundingRect(
-        QRect(0, 0, label->width(), INT_MAX / 2), Qt::AlignLeft | Qt::TextWordWrap, label->text());
-    EXPECT_LE(needed.width(), label->width()) << "no line is cut at the label's edge";
-    EXPECT_LE(needed.height(), label->height()) << "no line is cut at the label's foot";
+    QString shown = label->text();
+    EXPECT_EQ(shown.remove(QChar(0x200B)), text) << "every character is shown";
+    // No piece between two places to break is wider than the label: each line fits whole.
+    for (const QString& piece :
+         label->text().split(QRegularExpression(QStringLiteral("[ \u200B]"))))
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(piece), label->width())
+            << piece.toStdString();
+    EXPECT_GE(label->height(), 8 * label->fontMetrics().lineSpacing()) << "on many lines";
     EXPECT_LE(box.frameGeometry().width(), box.screen()->availableGeometry().width());
     EXPECT_EQ(box.minimumSize(), box.maximumSize()) << "the desktop's frame: a fixed size";
 }

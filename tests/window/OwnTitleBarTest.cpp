@@ -101,6 +101,21 @@ TEST_F(OwnTitleBarTest, takesALargerSizeWithTheBoardInTheMiddle)
     EXPECT_EQ(window->clientArea()->mapTo(window.get(), QPoint()), clientAt);
 }
 
+// The frame's buttons are the desktop's for the player: they work while a tag is read too.
+TEST_F(OwnTitleBarTest, itsCloseBoxWorksWhileATagIsRead)
+{
+    ScriptedTagFile& file = OpenScripted("Abba, cab!");
+    Show();
+    file.Hold();
+    window->newGame();
+    ASSERT_TRUE(file.WaitUntilHeld());
+    QTest::mouseClick(titleBar(), Qt::LeftButton, Qt::NoModifier,
+                      middleOf(QStyle::SC_TitleBarCloseButton));
+    EXPECT_FALSE(window->isVisible());
+    file.Release();
+    AwaitReading();
+}
+
 TEST_F(OwnTitleBarTest, givesTheMessageBoxesATitleBarAndNoFixedSize)
 {
     OpenShown("Abba, cab!");

@@ -58,6 +58,9 @@ TEST(RefusalTextTest, namesTheFileAndSaysWhyInOneSentence)
          "The tag file /home/ann/tags.txt has no line to play: a line must be 1 to 80 characters "
          "long, counting the hyphen or space that the game adds where a word runs across the "
          "board's line break."},
+        {"a file in a folder whose path is not known",
+         {.kind = Refusal::Kind::SystemError, .error = ENOENT, .file = "tags.txt"},
+         "Cannot read the tag file tags.txt in the current folder: No such file or directory."},
         {"a path that looks like a placeholder",
          {.kind = Refusal::Kind::NoLineToPlay, .limit = 80, .file = "/tmp/%1%2/tags.txt"},
          "The tag file /tmp/%1%2/tags.txt has no line to play: a line must be 1 to 80 characters "

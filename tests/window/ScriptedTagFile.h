@@ -3,6 +3,7 @@
 #include "ByteSource.h"
 #include "MemorySource.h"
 
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <mutex>
@@ -19,6 +20,7 @@ public:
     std::string content;
     std::string name = "/scripted/tags.txt";
     bool unreadable = false;
+    std::atomic<int> opens = 0; // how often the game opened it: twice for each tag read
 
     void Hold()
     {
@@ -40,6 +42,7 @@ public:
 
     Outcome Open() override
     {
+        ++opens;
         if (unreadable)
             return Outcome::SystemFailure(ENOENT);
         reading = MemorySource(content, name);

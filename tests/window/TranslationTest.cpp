@@ -100,13 +100,14 @@ TEST_F(TranslationTest, everyLanguageKeepsEachMenusAccessKeysApartAndTheShortcut
 }
 
 // The language of the desktop, as the environment gives it (CTest runs this in German, in
-// C.UTF-8 and in en_US.UTF-8): the menus, the win box and a refusal in that language, and the
-// shortcuts at work.
+// C.UTF-8, in en_US.UTF-8, and with LANGUAGE putting English before German): the menus, the win
+// box and a refusal in the player's first language, and the shortcuts at work.
 TEST_F(TranslationTest, speaksTheLanguageOfTheDesktop)
 {
     LoadTranslations();
     InstallTranslations();
-    const bool german = QLocale::system().language() == QLocale::German;
+    // The player's first language, as LANGUAGE or else the locale gives it.
+    const bool german = QLocale::system().uiLanguages().value(0).startsWith(QLatin1String("de"));
     EXPECT_EQ(GameLanguage(), german ? QStringLiteral("de") : QString());
     OpenShown("Abba, cab!");
     const std::vector<Menu> menus = Menus(*window);
