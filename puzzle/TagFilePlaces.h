@@ -4,8 +4,8 @@
 #include <vector>
 
 // Where New Game looks for its tag file, in this order: tags.txt in the current folder, then
-// glorvane/tags.txt in the user's data folder and in each of the system's data folders, as the
-// XDG Base Directory specification names them:
+// glorvane/tags.txt in the user's data folder and in each of the system's data folders, as
+// freedesktop.org's XDG base directories name them:
 //
 // - the user's: $XDG_DATA_HOME, or ~/.local/share when it is not set (or not an absolute path);
 // - the system's: each absolute folder of $XDG_DATA_DIRS, or /usr/local/share and /usr/share

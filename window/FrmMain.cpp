@@ -103,12 +103,9 @@ FrmMain::~FrmMain() = default;
 
 void FrmMain::createFrame()
 {
-    // Qt takes any of the title bar's hints to mean a frame from the desktop.
-    const bool ownTitleBar = UsesOwnTitleBar();
-    setWindowFlags(ownTitleBar ? Qt::Window | Qt::FramelessWindowHint
-                               : Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                     Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                     Qt::WindowCloseButtonHint);
+    setWindowFlags(TopLevelFlags(Qt::Window, Qt::WindowSystemMenuHint |
+                                                 Qt::WindowMinimizeButtonHint |
+                                                 Qt::WindowCloseButtonHint));
 
     // The client area keeps its size and stays in the middle of whatever the window is given.
     client = new QWidget;
@@ -121,7 +118,7 @@ void FrmMain::createFrame()
     setCentralWidget(holder);
 
     auto* bar = new QMenuBar;
-    if (ownTitleBar) {
+    if (UsesOwnTitleBar()) {
         auto* top = new QWidget(this);
         auto* column = new QVBoxLayout(top);
         column->setContentsMargins(0, 0, 0, 0);
@@ -132,10 +129,8 @@ void FrmMain::createFrame()
     } else {
         setMenuBar(bar);
     }
-    // Where the desktop draws the frame, the window is of fixed size. With its own title bar it
-    // takes any larger size that the compositor imposes (maximised, fullscreen, tiled), with the
-    // board in the middle, as a compositor may end a window that cannot take it.
-    layout()->setSizeConstraint(ownTitleBar ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
+    // Fixed, or any larger size that the compositor imposes, with the board in the middle.
+    layout()->setSizeConstraint(TopLevelSizeConstraint());
     menus = bar;
 }
 

@@ -93,21 +93,17 @@ MessageBox::MessageBox(QMessageBox::Icon icon, const QString& title, const QStri
                        QWidget* parent)
     : QDialog(parent), shownIcon(icon), shownText(text)
 {
-    const bool ownTitleBar = UsesOwnTitleBar();
     setObjectName(QStringLiteral("messageBox"));
     setWindowTitle(title);
     setModal(true);
     // A box that closes never ends the program, not even before the window is shown.
     setAttribute(Qt::WA_QuitOnClose, false);
-    // Qt takes any of the title bar's hints to mean a frame from the desktop.
-    setWindowFlags(ownTitleBar ? Qt::Dialog | Qt::FramelessWindowHint
-                               : Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                     Qt::WindowCloseButtonHint);
+    setWindowFlags(TopLevelFlags(Qt::Dialog, Qt::WindowCloseButtonHint));
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    TitleBar* titleBar = ownTitleBar ? new TitleBar(this, false) : nullptr;
+    TitleBar* titleBar = UsesOwnTitleBar() ? new TitleBar(this, false) : nullptr;
     if (titleBar)
         outer->addWidget(titleBar);
 
@@ -167,7 +163,7 @@ MessageBox::MessageBox(QMessageBox::Icon icon, const QString& title, const QStri
     outer->addStretch(1);
     outer->addLayout(middle);
     outer->addStretch(1);
-    outer->setSizeConstraint(ownTitleBar ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
+    outer->setSizeConstraint(TopLevelSizeConstraint());
 }
 
 void MessageBox::showEvent(QShowEvent* event)

@@ -9,9 +9,8 @@ TagReading::~TagReading() = default;
 
 void TagReading::start(int wrapIndex)
 {
-    if (reading)
+    if (underWay())
         return;
-    reading = true;
     inputBlocker.setActive(true);
     worker = std::jthread([this, wrapIndex](std::stop_token stop) {
         TagPick pick = PickTag(file, wrapIndex, random, [&stop] { return !stop.stop_requested(); });
@@ -30,7 +29,6 @@ void TagReading::giveUp()
 void TagReading::finish(TagPick pick)
 {
     worker.join();
-    reading = false;
     inputBlocker.setActive(false);
     Q_EMIT picked(pick);
 }

@@ -26,7 +26,7 @@ public:
     // Starts picking a tag for a board whose second line starts at cell `wrapIndex`; does
     // nothing while a reading is under way.
     void start(int wrapIndex);
-    bool underWay() const { return reading; }
+    bool underWay() const { return worker.joinable(); }
     // Asks the reading under way to stop before its next piece; it then ends as abandoned.
     void giveUp();
 
@@ -41,6 +41,5 @@ private:
     ByteSource& file;
     RandomSource& random;
     InputBlocker inputBlocker;
-    bool reading = false;
-    std::jthread worker; // last: stopped and joined first
+    std::jthread worker; // a reading until it is joined; last: stopped and joined first
 };
