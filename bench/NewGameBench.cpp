@@ -1,8 +1,9 @@
 // New Game against floors that each read the same file for the same line r in the same
-// iteration, and the read path's guard against them (at the end of NewGameAgainstFloors): a block count of the line ends with no work for each line (read(2) into a buffer as
+// iteration: a block count of the line ends with no work for each line (read(2) into a buffer as
 // large as the game's and a count of its LFs; then again up to the buffer that holds line r, and
 // the line itself), counted 16 bytes at a time and, as a second floor, with std::count; and
-// `wc -l`, run twice, on the same file. The ratios are New Game's time over each floor's.
+// `wc -l`, run twice, on the same file. The ratios are New Game's time over each floor's; the
+// read path's guard (at the end of NewGameAgainstFloors) is stated against the block count.
 
 #include "BenchFiles.h"
 #include "FileSource.h"
@@ -171,7 +172,8 @@ void NewGameAgainstFloors(benchmark::State& state, Pick pick)
                      newGame / blockCount);
         met = false;
     }
-    if (state.range(1) == 1 && 2 * lines == static_cast<long>(kMaxTagFileBytes) && newGame / n > 1) {
+    if (state.range(1) == 1 && 2 * lines == static_cast<long>(kMaxTagFileBytes) &&
+        newGame / n > 1) {
         std::fprintf(stderr, "GUARD MISSED: New Game on 64 MiB of one-byte lines takes %.2f s\n",
                      newGame / n);
         met = false;

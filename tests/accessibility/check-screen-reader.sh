@@ -5,9 +5,9 @@ set -euo pipefail
 game=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
-# The board's English names, whatever the locale the check runs in.
-export LANGUAGE='' LC_ALL=C.UTF-8
 printf 'Abba, cab!\n' >"$work/tags.txt"
+# shellcheck source=../common/checks.sh
+. "$here/../common/checks.sh"
 # shellcheck source=../common/xvfb.sh
 . "$here/../common/xvfb.sh"
 start_xvfb "$work"

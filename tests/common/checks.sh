@@ -6,6 +6,18 @@
 export LANGUAGE='' LC_ALL=C.UTF-8
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# at_exit COMMAND: runs COMMAND, a line of shell, when the check ends, however it ends; the last
+# one added runs first, so that what started last stops first.
+exit_actions=()
+at_exit() {
+    exit_actions=("$1" "${exit_actions[@]}")
+    trap run_exit_actions EXIT
+}
+run_exit_actions() {
+    local action
+    for action in "${exit_actions[@]}"; do eval "$action" || true; done
+}
+
 # wait_for_exit PID: waits up to twenty seconds for the process, a child of the calling shell,
 # to end, and sets exit_status; fails, and kills it, when it does not end.
 wait_for_exit() {

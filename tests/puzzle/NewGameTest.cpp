@@ -169,8 +169,7 @@ TEST_F(NewGameTest, leavesTheGameAsItWasWhenTheTagFileFails)
             // The game goes on: solved again, it is still the won game, with no second win.
             const int wins = board.winMessages;
             puzzle.SolveAllSlots();
-            EXPECT_EQ(board.winMessages, wins + 1 - (won ? 1 : 0))
-                << c.name << (won ? ", won" : "");
+            EXPECT_EQ(board.winMessages, wins + (won ? 0 : 1)) << c.name << (won ? ", won" : "");
         }
     }
 }

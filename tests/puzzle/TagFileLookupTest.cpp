@@ -58,10 +58,15 @@ struct TagFileLookup : ::testing::Test {
                   (data.path / "local/glorvane/tags.txt").string(),
                   (data.path / "system/glorvane/tags.txt").string()};
 
+    // The full path of the tags.txt of `place`.
+    std::filesystem::path PathOf(int place) const
+    {
+        return place == 0 ? current.path / "tags.txt" : std::filesystem::path(places[place]);
+    }
+
     void Put(int place, const std::string& line) const
     {
-        const std::filesystem::path file =
-            place == 0 ? current.path / "tags.txt" : std::filesystem::path(places[place]);
+        const std::filesystem::path file = PathOf(place);
         std::filesystem::create_directories(file.parent_path());
         current.Write(line + "\n", file.string());
     }
@@ -103,9 +108,7 @@ TEST_F(TagFileLookup, readsTheFirstFileThatIsThere)
             Put(place, std::to_string(place));
         TagFileSource source(places);
         EXPECT_EQ(Read(source), c.read) << c.name;
-        const std::filesystem::path named =
-            c.named == 0 ? current.path / "tags.txt" : std::filesystem::path(places[c.named]);
-        EXPECT_EQ(source.Name(), named.string()) << c.name;
+        EXPECT_EQ(source.Name(), PathOf(c.named).string()) << c.name;
     }
 }
 

@@ -20,33 +20,9 @@ work=$(mktemp -d)
 # shellcheck source=../common/xvfb.sh
 . "$here/../common/xvfb.sh"
 start_xvfb "$work"
-game_pids=()
-cleanup() {
-    local left
-    for left in "${game_pids[@]}"; do kill -KILL "$left" 2>/dev/null || true; done
-    kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT # in the place of start_xvfb's
 # No tags in the data folders: a folder without tags.txt has none at all.
 export XDG_DATA_HOME=$work/no-data XDG_DATA_DIRS=$work/no-data
 screen_width=$(xdpyinfo | awk '/dimensions:/ {sub(/x.*/, "", $2); print $2}')
-
-# windows PID: the ids of the process's visible windows.
-windows() { xdotool search --onlyvisible --pid "$1" 2>/dev/null || true; }
-
-# wait_for_box PID GAME_WINDOW: prints the id of a visible window of the process other than
-# GAME_WINDOW (a message box), waiting up to ten seconds.
-wait_for_box() {
-    local window
-    for _ in $(seq 100); do
-        window=$(windows "$1" | grep -vx "${2:-none}" | head -n 1) || true
-        [ -n "$window" ] && { echo "$window"; return 0; }
-        kill -0 "$1" 2>/dev/null || return 1
-        sleep 0.1
-    done
-    return 1
-}
 
 answer() { xdotool windowfocus --sync "$1" key Return; }
 
@@ -57,7 +33,7 @@ started() {
     shift
     (cd "$folder" && eval "exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY \"\$game\" $*") &
     pid=$!
-    game_pids+=("$pid")
+    at_exit "kill -KILL $pid 2>/dev/null"
 }
 
 # refuses_and_goes_on REDIRECTION: a game with a tags.txt, which then goes; New Game's refusal
@@ -72,11 +48,12 @@ refuses_and_goes_on() {
     rm "$folder/tags.txt"
     for round in 1 2 3; do
         xdotool windowfocus --sync "$window" key F2
-        box=$(wait_for_box "$pid" "$window") || fail "no refusal box in round $round ($*)"
+        box=$(wait_for_window "$pid" "$window") || fail "no refusal box in round $round ($*)"
         answer "$box"
-        for _ in $(seq 50); do [ "$(windows "$pid" | wc -l)" = 1 ] && break; sleep 0.1; done
-        kill -0 "$pid" 2>/dev/null || { wait "$pid" || status=$?; fail "the refusal ended the game ($*): status ${status:-0}"; }
-        [ "$(windows "$pid" | wc -l)" = 1 ] || fail "the refusal box stayed after OK in round $round ($*)"
+        if ! wait_for_windows "$pid" 1; then
+            kill -0 "$pid" 2>/dev/null || { wait "$pid" || status=$?; fail "the refusal ended the game ($*): status ${status:-0}"; }
+            fail "the refusal box stayed after OK in round $round ($*)"
+        fi
     done
     xdotool windowfocus --sync "$window" key ctrl+x
     wait_for_exit "$pid" || fail "Ctrl+X did not end the game ($*)"
@@ -87,7 +64,7 @@ refuses_and_goes_on() {
 refuses_at_start_up() {
     mkdir -p "$work/empty"
     started "$work/empty" "$@"
-    box=$(wait_for_box "$pid") || fail "no refusal box at start-up ($*)"
+    box=$(wait_for_window "$pid") || fail "no refusal box at start-up ($*)"
     answer "$box"
     wait_for_exit "$pid" || fail "OK did not end the game ($*)"
     [ "$exit_status" = 1 ] || fail "the start-up refusal ended with status $exit_status ($*)"
@@ -115,7 +92,7 @@ started "$folder" '2>&3'
 window=$(wait_for_window "$pid") || fail "no game window with a full pipe"
 rm "$folder/tags.txt"
 xdotool windowfocus --sync "$window" key F2
-wait_for_box "$pid" "$window" >/dev/null || fail "no refusal box with a full pipe"
+wait_for_window "$pid" "$window" >/dev/null || fail "no refusal box with a full pipe"
 kill -TERM "$pid"
 wait_for_exit "$pid" || fail "SIGTERM was not answered with a full pipe"
 exec 3>&-
@@ -128,7 +105,7 @@ if [ "$(id -u)" = 0 ] && [ -r /proc/kmsg ]; then
     # shellcheck disable=SC2016 # expanded where `started` evals it
     started "$work/kmsg" '2>"$work/kmsg.log"'
     # Whatever the log holds now, New Game ends: a refusal, or a game on what it gave.
-    wait_for_box "$pid" >/dev/null || { cat "$work/kmsg.log"; fail "New Game on /proc/kmsg did not end"; }
+    wait_for_window "$pid" >/dev/null || { cat "$work/kmsg.log"; fail "New Game on /proc/kmsg did not end"; }
     kill -TERM "$pid"
     wait_for_exit "$pid" || fail "SIGTERM was not answered on /proc/kmsg"
     echo "tags.txt a link to /proc/kmsg: the reading ends ($(head -c 100 "$work/kmsg.log")), SIGTERM is answered"
@@ -141,7 +118,7 @@ name=$'folder\e[2J\e]0;owned\a\nsecond line'
 mkdir "$work/$name"
 # shellcheck disable=SC2016 # expanded where `started` evals it
 started "$work/$name" '2>"$work/escapes.log"'
-box=$(wait_for_box "$pid") || fail "no refusal box in the folder with escapes"
+box=$(wait_for_window "$pid") || fail "no refusal box in the folder with escapes"
 answer "$box"
 wait_for_exit "$pid" || fail "OK did not end the game"
 [ "$(wc -l <"$work/escapes.log")" = 1 ] || { cat -A "$work/escapes.log"; fail "not one line"; }
@@ -153,7 +130,7 @@ echo "a folder named with escapes: $(head -c 90 "$work/escapes.log")..."
 # A path far wider than the screen, in the refusal's box.
 mkdir -p "$work/short"
 started "$work/short" '2>/dev/null'
-box=$(wait_for_box "$pid") || fail "no refusal box"
+box=$(wait_for_window "$pid") || fail "no refusal box"
 short_height=$(xwininfo -id "$box" | awk '/Height:/ {print $2}')
 answer "$box"
 wait_for_exit "$pid" || true
@@ -161,7 +138,7 @@ long=$work
 for letter in a b c d e f g h; do long=$long/$(printf "$letter%.0s" $(seq 120)); done
 mkdir -p "$long"
 started "$long" '2>/dev/null'
-box=$(wait_for_box "$pid") || fail "no refusal box for the long path"
+box=$(wait_for_window "$pid") || fail "no refusal box for the long path"
 width=$(xwininfo -id "$box" | awk '/Width:/ {print $2}')
 height=$(xwininfo -id "$box" | awk '/Height:/ {print $2}')
 answer "$box"

@@ -23,15 +23,8 @@ work=$(mktemp -d)
 . "$here/../common/checks.sh"
 # shellcheck source=../common/compositors.sh
 . "$here/../common/compositors.sh"
-game_pids=()
-cleanup() {
-    local pid
-    for pid in "${game_pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
-    stop_compositors
-    [ -z "${xvfb_pid:-}" ] || kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+at_exit "rm -rf $(printf %q "$work")"
+at_exit stop_compositors
 
 # run_game NAME TAG ENV...: starts the game in a folder of its own, on a tag file of one line,
 # with the environment given (env's NAME=VALUE and -u NAME), and sets `pid` and `log`.
@@ -44,7 +37,7 @@ run_game() {
     (cd "$work/$name" && exec env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY \
         QT_DEBUG_PLUGINS=1 WAYLAND_DEBUG=1 "$@" "$game") >"$log" 2>&1 &
     pid=$!
-    game_pids+=("$pid")
+    at_exit "kill -KILL $pid 2>/dev/null"
 }
 
 # wait_for PATTERN: waits up to ten seconds for the game's log to hold the extended regular
@@ -150,7 +143,6 @@ weston-keys)
     # shellcheck source=../common/xvfb.sh
     . "$here/../common/xvfb.sh"
     start_xvfb "$work"
-    trap cleanup EXIT # start_xvfb sets a trap of its own
     outer=$DISPLAY
     start_weston "$work" weston-k --backend=x11-backend.so --width=1100 --height=800
     press() { DISPLAY=$outer xdotool mousemove 550 600 key "$1"; }

@@ -5,8 +5,7 @@
 # same on standard error and, after OK, ends with a non-zero status; with one only in the user's
 # data folder it plays that; with one here it shows the fixed 727-pixel-wide window with the
 # game's class and icon and its win box transient for it, Ctrl+X ends it with status 0, and so
-# does SIGTERM, as at the end of a
-# session.
+# does SIGTERM, as at the end of a session.
 # shellcheck disable=SC2015 # "A && B || fail": fails unless both hold, as meant
 set -euo pipefail
 game=$(readlink -f "$1")
@@ -86,16 +85,11 @@ icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr
     fail "the window's icons are: $icons"
 # The win box stands over the window: transient for it, so that the window manager places it so.
 xdotool windowfocus --sync "$window" key ctrl+p
-for _ in $(seq 100); do
-    box=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$window" | head -n 1) || true
-    [ -n "$box" ] && break
-    sleep 0.1
-done
-[ -n "$box" ] || fail "no win box"
+box=$(wait_for_window "$pid" "$window") || fail "no win box"
 [ "$(xprop -id "$box" WM_TRANSIENT_FOR)" = "WM_TRANSIENT_FOR(WINDOW): window id # $(printf '0x%x' "$window")" ] ||
     fail "the win box is not transient for the window: $(xprop -id "$box" WM_TRANSIENT_FOR)"
 xdotool windowfocus --sync "$box" key Return
-for _ in $(seq 50); do [ "$(xdotool search --onlyvisible --pid "$pid" | wc -l)" = 1 ] && break; sleep 0.1; done
+wait_for_windows "$pid" 1 || fail "the win box stayed after Return"
 xdotool windowfocus --sync "$window" key ctrl+x
 wait_for_exit "$pid" || fail "Ctrl+X did not end the program"
 [ "$exit_status" = 0 ] || { cat "$work/game.log"; fail "Ctrl+X ended the program with status $exit_status"; }
