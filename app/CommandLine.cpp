@@ -2,25 +2,51 @@
 
 #include "Translations.h"
 
-#include <string_view>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 
-CommandLine ReadCommandLine(int argc, char** argv)
-{
-    CommandLine line;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        CommandLine::Action action = CommandLine::Action::Refuse;
-        if (argument == "--help" || argument == "-h")
-            action = CommandLine::Action::Help;
-        else if (argument == "--version")
-            action = CommandLine::Action::Version;
-        // The first refusal wins; otherwise the first option.
-        if (action == CommandLine::Action::Refuse)
-            return {action, std::string(argument)};
-        if (line.action == CommandLine::Action::Play)
-            line.action = action;
+namespace {
+
+// The game's options, as Qt's parser reads them.
+struct Options {
+    QCommandLineParser parser;
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
+    QCommandLineOption version{QStringLiteral("version")};
+
+    Options() { parser.addOptions({help, version}); }
+
+    // Whether `arguments`, after the program's name, are options of the game and nothing else.
+    bool Take(const QStringList& arguments)
+    {
+        return parser.parse(QStringList(QStringLiteral("glorvane")) + arguments) &&
+               parser.positionalArguments().isEmpty();
     }
-    return line;
+};
+
+} // namespace
+
+CommandLine ReadCommandLine(const QStringList& arguments)
+{
+    const QStringList given = arguments.mid(1);
+    Options options;
+    if (!options.Take(given)) {
+        // Qt's parser says which option it does not know only without its dashes, and of a
+        // value given to one that takes none only that it is there: the one refused is the first
+        // argument that the parser would not take on its own, or else the first that "--" made
+        // an argument.
+        for (const QString& argument : given) {
+            if (!Options().Take({argument}))
+                return {CommandLine::Action::Refuse, argument.toStdString()};
+        }
+        return {CommandLine::Action::Refuse,
+                options.parser.positionalArguments().value(0).toStdString()};
+    }
+    const QStringList names = options.parser.optionNames(); // in the order given
+    if (names.isEmpty())
+        return {};
+    return {options.version.names().contains(names.first()) ? CommandLine::Action::Version
+                                                            : CommandLine::Action::Help,
+            {}};
 }
 
 std::string HelpText()

@@ -1,3 +1,4 @@
+#include "ClockSeededRandom.h"
 #include "CloseOnSignals.h"
 #include "CommandLine.h"
 #include "CreateApplication.h"
@@ -5,17 +6,30 @@
 #include "FramePlan.h"
 #include "FrmMain.h"
 #include "GameIdentity.h"
-#include "OwnTitleBar.h"
+#include "TagFilePlaces.h"
+#include "TagFileSource.h"
 #include "Translations.h"
 
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+QStringList ArgumentsOf(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.push_back(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     KeepStandardStreamsSafe();
     LoadTranslations();
-    switch (const CommandLine line = ReadCommandLine(argc, argv); line.action) {
+    switch (const CommandLine line = ReadCommandLine(ArgumentsOf(argc, argv)); line.action) {
     case CommandLine::Action::Help:
         std::fputs(HelpText().c_str(), stdout);
         return EXIT_SUCCESS;
@@ -29,19 +43,30 @@ int main(int argc, char* argv[])
         break;
     }
 
-    const FramePlan frame = PlanFrame(ReadDesktopFacts());
-    const auto app = CreateApplication(argv[0], frame.platform);
+    const FramePlan plan = PlanFrame(ReadDesktopFacts());
+    const auto app = CreateApplication(argv[0], plan.platform);
     InstallTranslations();
-    UseOwnTitleBar(frame.ownTitleBarOnWayland &&
-                   QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
     SetGameIdentity();
     CloseOnSignals();
-    FrmMain frmMain;
-    QObject::connect(&frmMain, &FrmMain::startUpEnded, [&frmMain](bool started) {
-        if (started)
-            frmMain.show();
-        else
+    const bool onX11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    const Frame frame = plan.ownTitleBarOnWayland && !onX11 ? Frame::OwnTitleBar : Frame::Desktop;
+
+    FrmMain frmMain(std::make_unique<ClockSeededRandom>(),
+                    std::make_unique<TagFileSource>(TagFilePlaces()), frame);
+    QObject::connect(&frmMain, &FrmMain::tagFileRefused, [](const QString& text) {
+        // Said in the terminal too, where the game may have been started and a box can be missed.
+        SayOnStandardError((QStringLiteral("glorvane: ") + text).toStdString());
+    });
+    QObject::connect(&frmMain, &FrmMain::startUpEnded, [&frmMain, onX11](bool started) {
+        if (!started) {
             QCoreApplication::exit(EXIT_FAILURE); // the window has told the player why
+            return;
+        }
+        frmMain.show();
+        // An X server without a window manager gives the keyboard to whatever is under the
+        // pointer; the game asks for it, as a window manager would give it to a new window.
+        if (onX11)
+            frmMain.activateWindow();
     });
     const int status = app->exec();
     // A reading that the kernel holds (a file system that no longer answers) would keep its

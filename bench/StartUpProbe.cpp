@@ -2,8 +2,10 @@
 // bare main window with one label, offscreen, and ends the process as soon as the window has
 // painted its first frame.
 
+#include "ClockSeededRandom.h"
 #include "FrmMain.h"
 #include "GameIdentity.h"
+#include "TagFileSource.h"
 #include "Translations.h"
 
 #include <QApplication>
@@ -45,7 +47,9 @@ int main(int argc, char* argv[])
         LoadTranslations();
         InstallTranslations();
         SetGameIdentity();
-        auto game = std::make_unique<FrmMain>();
+        auto game = std::make_unique<FrmMain>(
+            std::make_unique<ClockSeededRandom>(),
+            std::make_unique<TagFileSource>(std::vector<std::string>{"tags.txt"}), Frame::Desktop);
         FrmMain* shown = game.get();
         QObject::connect(shown, &FrmMain::startUpEnded, [shown, &firstFrame](bool started) {
             if (!started)

@@ -1,5 +1,7 @@
 #include "RandomSource.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <ctime>
 
@@ -19,7 +21,8 @@ std::chrono::nanoseconds TimeSinceMidnight()
     const auto fraction = std::max(
         nanoseconds{0}, duration_cast<nanoseconds>(now - system_clock::from_time_t(whole)));
     seconds ofDay{whole % 86400}; // UTC, should the local time be unknown
-    if (const std::tm* local = std::localtime(&whole))
-        ofDay = hours{local->tm_hour} + minutes{local->tm_min} + seconds{local->tm_sec};
+    // localtime_r, as the game draws on a thread of its own: localtime shares its result.
+    if (std::tm local{}; localtime_r(&whole, &local))
+        ofDay = hours{local.tm_hour} + minutes{local.tm_min} + seconds{local.tm_sec};
     return ofDay + fraction;
 }

@@ -1,14 +1,9 @@
 #include "FrmMain.h"
 
 #include "BoardGrid.h"
-#include "ClockSeededRandom.h"
-#include "ErrorLine.h"
 #include "HorizontalLine.h"
-#include "OwnTitleBar.h"
 #include "RefusalText.h"
 #include "SlotBox.h"
-#include "TagFilePlaces.h"
-#include "TagFileSource.h"
 #include "TitleBar.h"
 
 #include <QAction>
@@ -82,12 +77,10 @@ SlotBox* CopyOf(const SlotBox* original, int slot)
 } // namespace
 
 FrmMain::FrmMain(std::unique_ptr<RandomSource> randomSource,
-                 std::unique_ptr<ByteSource> tagFileSource, QWidget* parent)
-    : QMainWindow(parent),
-      random(randomSource ? std::move(randomSource) : std::make_unique<ClockSeededRandom>()),
-      tagFile(tagFileSource ? std::move(tagFileSource)
-                            : std::make_unique<TagFileSource>(TagFilePlaces())),
-      puzzle(*this, *random, *tagFile), reading(*tagFile, *random)
+                 std::unique_ptr<ByteSource> tagFileSource, Frame frame, QWidget* parent)
+    : QMainWindow(parent), random(std::move(randomSource)), tagFile(std::move(tagFileSource)),
+      puzzle(*this, *random, *tagFile), reading(*tagFile, *random), frame(frame),
+      messageBoxes(this, frame)
 {
     setWindowTitle(QStringLiteral("Glorvane"));
     createFrame();
@@ -103,9 +96,9 @@ FrmMain::~FrmMain() = default;
 
 void FrmMain::createFrame()
 {
-    setWindowFlags(TopLevelFlags(Qt::Window, Qt::WindowSystemMenuHint |
-                                                 Qt::WindowMinimizeButtonHint |
-                                                 Qt::WindowCloseButtonHint));
+    setWindowFlags(TopLevelFlags(frame, Qt::Window,
+                                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                     Qt::WindowCloseButtonHint));
 
     // The client area keeps its size and stays in the middle of whatever the window is given.
     client = new QWidget;
@@ -118,7 +111,7 @@ void FrmMain::createFrame()
     setCentralWidget(holder);
 
     auto* bar = new QMenuBar;
-    if (UsesOwnTitleBar()) {
+    if (frame == Frame::OwnTitleBar) {
         auto* top = new QWidget(this);
         auto* column = new QVBoxLayout(top);
         column->setContentsMargins(0, 0, 0, 0);
@@ -129,8 +122,7 @@ void FrmMain::createFrame()
     } else {
         setMenuBar(bar);
     }
-    // Fixed, or any larger size that the compositor imposes, with the board in the middle.
-    layout()->setSizeConstraint(TopLevelSizeConstraint());
+    new DesignSize(this, frame);
     menus = bar;
 }
 
@@ -230,8 +222,13 @@ void FrmMain::describeBoard()
 
 void FrmMain::newGame()
 {
-    if (!reading.underWay())
+    if (takesCommands())
         reading.start(puzzle.state().wrapIndex);
+}
+
+bool FrmMain::takesCommands() const
+{
+    return !reading.underWay() && !messageBoxes.isShowing();
 }
 
 void FrmMain::gamePicked(const TagPick& pick)
@@ -252,25 +249,25 @@ void FrmMain::gamePicked(const TagPick& pick)
 
 void FrmMain::exitGame()
 {
-    if (!reading.underWay())
+    if (takesCommands())
         close();
 }
 
 void FrmMain::checkLetter()
 {
-    if (!reading.underWay())
+    if (takesCommands())
         puzzle.CheckCurrentSlot();
 }
 
 void FrmMain::solveLetter()
 {
-    if (!reading.underWay())
+    if (takesCommands())
         puzzle.SolveCurrentSlot();
 }
 
 void FrmMain::solvePuzzle()
 {
-    if (!reading.underWay())
+    if (takesCommands())
         puzzle.SolveAllSlots();
 }
 
@@ -349,8 +346,7 @@ void FrmMain::MoveFocus(int m)
 void FrmMain::showTagFileFailure(const Refusal& refusal)
 {
     const QString text = RefusalText(refusal);
-    // Said in the terminal too, where the game may have been started and a box can be missed.
-    SayOnStandardError((QStringLiteral("glorvane: ") + text).toStdString());
+    Q_EMIT tagFileRefused(text);
     messageBoxes.Show(QMessageBox::Critical, QStringLiteral("Glorvane"), text);
 }
 

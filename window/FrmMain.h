@@ -6,6 +6,7 @@
 #include "Puzzle.h"
 #include "RandomSource.h"
 #include "TagReading.h"
+#include "TopLevel.h"
 
 #include <QMainWindow>
 
@@ -39,11 +40,10 @@ public:
     static constexpr int kClientWidth = 727;
     static constexpr int kClientHeight = 305;
 
-    // Without a random source of its own, the window seeds one from the clock; without a tag
-    // file of its own, it reads tags.txt of the current directory, or else the first in the data
-    // folders (TagFilePlaces.h), looked for again at each new game.
-    explicit FrmMain(std::unique_ptr<RandomSource> random = nullptr,
-                     std::unique_ptr<ByteSource> tagFile = nullptr, QWidget* parent = nullptr);
+    // A window whose games draw from `random` and read `tagFile`, each new game again, framed as
+    // `frame` says, its message boxes too.
+    FrmMain(std::unique_ptr<RandomSource> random, std::unique_ptr<ByteSource> tagFile, Frame frame,
+            QWidget* parent = nullptr);
     ~FrmMain() override;
 
     bool hasGame() const { return started; }
@@ -57,7 +57,8 @@ public:
     // The commands of the menus. New Game starts reading a tag; the game starts when it is
     // read, or the window says why not and keeps the game in progress. Exit closes the window,
     // which ends the program; nothing asks. A command that reaches the window while a tag is
-    // read (from assistive technology, say) is dropped like the player's input.
+    // read or a message box is open (from assistive technology, say) is dropped like the
+    // player's keys and clicks.
     void newGame();
     void exitGame();
     void checkLetter();
@@ -67,6 +68,9 @@ public:
 Q_SIGNALS:
     // The first game has started (true), or there is none to start (false).
     void startUpEnded(bool started);
+    // The window is about to tell the player, in a message box, why it cannot read the tag
+    // file: `text`, in the player's language.
+    void tagFileRefused(const QString& text);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -93,12 +97,15 @@ private:
     void gamePicked(const TagPick& pick);
     void showTagFileFailure(const Refusal& refusal);
     void boxFocusReceived(int slot, Qt::FocusReason reason);
+    // Neither a reading nor a message box holds the window.
+    bool takesCommands() const;
 
     std::unique_ptr<RandomSource> random;
     std::unique_ptr<ByteSource> tagFile;
     Puzzle puzzle;
     TagReading reading;
-    MessageBoxes messageBoxes{this};
+    Frame frame;
+    MessageBoxes messageBoxes;
     bool started = false;    // the first game has started
     bool closing = false;    // the window has been asked to close
     int lastFocusedBox = -1; // the box that last received the focus, for any reason

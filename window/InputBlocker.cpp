@@ -2,8 +2,28 @@
 
 #include "TitleBar.h"
 
-#include <QCoreApplication>
-#include <QEvent>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// The widget under a mouse event that the window system gives to a window, before Qt passes it
+// on (and gives the focus to what it was pressed on).
+QWidget* WidgetUnder(QObject* window, QEvent* event)
+{
+    const auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    if (!mouse)
+        return nullptr;
+    for (QWidget* topLevel : QApplication::topLevelWidgets()) {
+        if (topLevel->windowHandle() == window)
+            return topLevel->childAt(mouse->position().toPoint());
+    }
+    return nullptr;
+}
+
+} // namespace
 
 InputBlocker::~InputBlocker()
 {
@@ -16,14 +36,15 @@ void InputBlocker::setActive(bool on)
         return;
     active = on;
     if (active)
-        QCoreApplication::instance()->installEventFilter(this);
+        QApplication::instance()->installEventFilter(this);
     else
-        QCoreApplication::instance()->removeEventFilter(this);
+        QApplication::instance()->removeEventFilter(this);
 }
 
 bool InputBlocker::eventFilter(QObject* watched, QEvent* event)
 {
-    if (qobject_cast<TitleBar*>(watched))
+    if (qobject_cast<TitleBar*>(watched) ||
+        (watched->isWindowType() && qobject_cast<TitleBar*>(WidgetUnder(watched, event))))
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress:

@@ -6,6 +6,9 @@
 // but those of the game's own title bars (TitleBar.h): their close box, minimise button and
 // caption work as a desktop's own frame does. Unlike disabling a window, it leaves the keyboard
 // focus where it is.
+//
+// The window system gives each event to a window first, which passes it on to its widget: a
+// click on a title bar is let through to the window as well as to the bar.
 class InputBlocker : public QObject {
     Q_OBJECT
 public:
@@ -13,7 +16,6 @@ public:
     ~InputBlocker() override;
 
     void setActive(bool active);
-    bool isActive() const { return active; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

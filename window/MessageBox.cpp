@@ -1,6 +1,5 @@
 #include "MessageBox.h"
 
-#include "OwnTitleBar.h"
 #include "TitleBar.h"
 
 #include <QAccessible>
@@ -90,7 +89,7 @@ QString WithLineBreaks(const QString& text, const QFontMetrics& metrics, int wid
 }
 
 MessageBox::MessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
-                       QWidget* parent)
+                       Frame frame, QWidget* parent)
     : QDialog(parent), shownIcon(icon), shownText(text)
 {
     setObjectName(QStringLiteral("messageBox"));
@@ -98,12 +97,12 @@ MessageBox::MessageBox(QMessageBox::Icon icon, const QString& title, const QStri
     setModal(true);
     // A box that closes never ends the program, not even before the window is shown.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowFlags(TopLevelFlags(Qt::Dialog, Qt::WindowCloseButtonHint));
+    setWindowFlags(TopLevelFlags(frame, Qt::Dialog, Qt::WindowCloseButtonHint));
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    TitleBar* titleBar = UsesOwnTitleBar() ? new TitleBar(this, false) : nullptr;
+    TitleBar* titleBar = frame == Frame::OwnTitleBar ? new TitleBar(this, false) : nullptr;
     if (titleBar)
         outer->addWidget(titleBar);
 
@@ -163,7 +162,7 @@ MessageBox::MessageBox(QMessageBox::Icon icon, const QString& title, const QStri
     outer->addStretch(1);
     outer->addLayout(middle);
     outer->addStretch(1);
-    outer->setSizeConstraint(TopLevelSizeConstraint());
+    new DesignSize(this, frame);
 }
 
 void MessageBox::showEvent(QShowEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TopLevel.h"
+
 #include <QDialog>
 #include <QMessageBox>
 #include <QString>
@@ -15,14 +17,14 @@ class QPushButton;
 // spaces, after each "/" of a path, and anywhere in a word too long for a line, so that a path
 // is always shown whole. The text is not for selecting: the breaks are characters of its own.
 //
-// Where the desktop draws the frame, the box is of fixed size and wide enough for the whole
-// title beside the frame's buttons. With the game's own title bar (OwnTitleBar.h) the box draws
-// one too, without a frame from the desktop, and takes any larger size that the compositor
-// gives it, with its content in the middle.
+// Where the desktop draws the frame, the box is wide enough for the whole title beside the
+// frame's buttons. With the game's own title bar the box draws one too. Either way it keeps its
+// design size as the window does (DesignSize), with its content in the middle.
 class MessageBox : public QDialog {
     Q_OBJECT
 public:
-    MessageBox(QMessageBox::Icon icon, const QString& title, const QString& text, QWidget* parent);
+    MessageBox(QMessageBox::Icon icon, const QString& title, const QString& text, Frame frame,
+               QWidget* parent);
 
     QMessageBox::Icon icon() const { return shownIcon; }
     // The text as given, without the breaks that the box may show in it.

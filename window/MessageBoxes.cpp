@@ -6,11 +6,13 @@
 
 void MessageBoxes::Show(QMessageBox::Icon icon, const QString& title, const QString& text)
 {
-    MessageBox box(icon, title, text, parent);
+    MessageBox box(icon, title, text, frame, parent);
     if (QPushButton* ok = box.okButton(); !ok->icon().isNull()) {
         if (okIcon.isNull())
             okIcon = ok->icon();
         ok->setIcon(okIcon);
     }
+    showing = true;
     box.exec();
+    showing = false;
 }

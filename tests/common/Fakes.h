@@ -3,7 +3,9 @@
 #include "Board.h"
 #include "RandomSource.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A board that writes down every call, e.g. "ShowSlot 3 Q" or "ShowEntry 0 ''", and counts
@@ -12,6 +14,8 @@ class RecordingBoard : public Board {
 public:
     std::vector<std::string> calls;
     int winMessages = 0;
+    // Run once, while the next win message is open, as a command of the window's may be.
+    std::function<void()> whileTheWinShows;
 
     void ShowCells(const std::vector<TagCell>& cells) override
     {
@@ -34,6 +38,8 @@ public:
     {
         calls.push_back("ShowWinMessage");
         ++winMessages;
+        if (const auto run = std::exchange(whileTheWinShows, nullptr))
+            run();
     }
     void MoveFocus(int m) override { calls.push_back("MoveFocus " + std::to_string(m)); }
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -79,6 +80,18 @@ TEST(TimeSinceMidnight, liesWithinOneDayAndResolvesLessThanASecond)
         subSecond = t % seconds{1} != nanoseconds{0};
     }
     EXPECT_TRUE(subSecond);
+}
+
+// The game reads the clock on a thread of its own: the C library's one shared result of
+// localtime, which any thread may be reading, stays as it was.
+TEST(TimeSinceMidnight, leavesTheSharedLocalTimeAlone)
+{
+    const std::time_t longAgo = 86400 * 365;
+    const std::tm* shared = std::localtime(&longAgo);
+    ASSERT_NE(shared, nullptr);
+    const int year = shared->tm_year;
+    (void)TimeSinceMidnight();
+    EXPECT_EQ(shared->tm_year, year);
 }
 
 } // namespace

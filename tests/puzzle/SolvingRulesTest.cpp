@@ -29,6 +29,21 @@ struct SolvingRulesTest : GameFixture {
     int Wins() const { return board.winMessages; }
 };
 
+// The game is won before its message shows: whatever runs while the message is open finds it so,
+// and shows no second one.
+TEST_F(SolvingRulesTest, marksTheWinBeforeItsMessageShows)
+{
+    bool wonWhileShown = false;
+    board.whileTheWinShows = [this, &wonWhileShown] {
+        wonWhileShown = state().hasWon;
+        Enter("_");
+        puzzle.SolveAllSlots();
+    };
+    puzzle.SolveAllSlots();
+    EXPECT_TRUE(wonWhileShown);
+    EXPECT_EQ(Wins(), 1);
+}
+
 TEST_F(SolvingRulesTest, anEntryShowsAboveEveryCellOfItsCipherLetter)
 {
     board.calls.clear();

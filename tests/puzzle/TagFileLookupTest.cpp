@@ -1,5 +1,4 @@
 #include "Refusals.h"
-#include "TagFilePlaces.h"
 #include "TagFileSource.h"
 #include "TempFolder.h"
 
@@ -12,42 +11,6 @@
 namespace {
 
 using Places = std::vector<std::string>;
-
-TEST(TagFilePlaces, followsTheXdgBaseDirectories)
-{
-    const struct {
-        const char* name;
-        const char* dataHome;
-        const char* home;
-        const char* dataDirs;
-        Places places;
-    } cases[] = {
-        {"nothing set: the defaults",
-         nullptr,
-         "/home/ann",
-         nullptr,
-         {"tags.txt", "/home/ann/.local/share/glorvane/tags.txt",
-          "/usr/local/share/glorvane/tags.txt", "/usr/share/glorvane/tags.txt"}},
-        {"both set",
-         "/data/ann/",
-         "/home/ann",
-         "/opt/share:/srv",
-         {"tags.txt", "/data/ann/glorvane/tags.txt", "/opt/share/glorvane/tags.txt",
-          "/srv/glorvane/tags.txt"}},
-        {"relative and empty folders are passed over",
-         "ann",
-         "/home/ann",
-         "share::/srv",
-         {"tags.txt", "/home/ann/.local/share/glorvane/tags.txt", "/srv/glorvane/tags.txt"}},
-        {"no absolute system folder: the defaults",
-         "",
-         nullptr,
-         ":share",
-         {"tags.txt", "/usr/local/share/glorvane/tags.txt", "/usr/share/glorvane/tags.txt"}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(TagFilePlaces(c.dataHome, c.home, c.dataDirs), c.places) << c.name;
-}
 
 // The current folder, a user's data folder and two system folders, each of which may hold a
 // tags.txt whose one line names it.
@@ -131,6 +94,33 @@ TEST_F(TagFileLookup, refusesAFileThatIsThereButCannotBeRead)
         TagFileSource source(places);
         EXPECT_EQ(Read(source), "refused: " + c.reason) << c.name;
         EXPECT_EQ(source.Name(), (current.path / "tags.txt").string()) << c.name;
+    }
+}
+
+// A place that cannot hold the file because a folder on its way is not one is passed over, as a
+// missing file is; a name that the system cannot look up for any other reason is there, and
+// refused with the system's reason.
+TEST_F(TagFileLookup, passesOverAPlaceOnlyWhenThereIsNoFileToFindThere)
+{
+    Put(2, "2");
+    const struct {
+        const char* name;
+        std::filesystem::path make; // the user's glorvane folder, made as below
+        bool loop;                  // a link to itself, rather than a file
+        std::string read;
+    } cases[] = {
+        {"a file where a folder should be (ENOTDIR)", data.path / "user/glorvane", false, "2"},
+        {"a link that loops (ELOOP)", data.path / "user/glorvane", true, "refused: ELOOP"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(data.path / "user");
+        std::filesystem::create_directories(c.make.parent_path());
+        if (c.loop)
+            std::filesystem::create_symlink(c.make, c.make);
+        else
+            current.Write("not a folder", c.make.string());
+        TagFileSource source(places);
+        EXPECT_EQ(Read(source), c.read) << c.name;
     }
 }
 

@@ -8,8 +8,12 @@ source=$1 lupdate=$2 lrelease=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$source"/translations/glorvane_*.ts "$work/"
-(cd "$source" && "$lupdate" -locations none app window -ts "$work"/glorvane_*.ts) >"$work/lupdate.log" 2>&1 ||
-    { cat "$work/lupdate.log"; fail "lupdate failed"; }
+others=()
+for ts in "$work"/glorvane_*.ts; do [ "$(basename "$ts")" = glorvane_en.ts ] || others+=("$ts"); done
+# English, the program's own language, has its plurals only.
+{ (cd "$source" && "$lupdate" -locations none app desktop window -ts "${others[@]}") &&
+    (cd "$source" && "$lupdate" -locations none app desktop window -pluralonly -ts "$work/glorvane_en.ts"); } \
+    >"$work/lupdate.log" 2>&1 || { cat "$work/lupdate.log"; fail "lupdate failed"; }
 for ts in "$work"/glorvane_*.ts; do
     name=$(basename "$ts")
     if grep -qE 'type="(unfinished|vanished|obsolete)"' "$ts"; then

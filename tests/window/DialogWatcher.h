@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
 #include <vector>
 
 // Answers every message box that the application shows, as soon as it is shown, by clicking
@@ -34,6 +35,8 @@ public:
     ~DialogWatcher() override { QApplication::instance()->removeEventFilter(this); }
 
     std::vector<Shown> shown;
+    // Run while each box is open, before it is answered.
+    std::function<void()> whileOpen;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -53,6 +56,8 @@ private:
     {
         if (!box || !box->isVisible())
             return;
+        if (whileOpen)
+            whileOpen();
         QPushButton* ok = box->okButton();
         const auto buttons = box->findChildren<QAbstractButton*>();
         shown.push_back({box->windowTitle(), box->text(), box->icon(), int(buttons.size()),

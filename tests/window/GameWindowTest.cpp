@@ -136,7 +136,7 @@ TEST_F(GameWindowTest, showsTheWinOfATagWithoutLettersBeforeTheWindowAppears)
 
 TEST_F(GameWindowTest, startsNoGameWhenTheTagFileCannotBeReadAtStartUp)
 {
-    window = std::make_unique<FrmMain>(std::make_unique<ScriptedRandom>());
+    Make(std::make_unique<ScriptedRandom>());
     QSignalSpy startUp(window.get(), &FrmMain::startUpEnded);
     AwaitReading();
     ASSERT_EQ(startUp.size(), 1);
@@ -217,6 +217,39 @@ TEST_F(GameWindowTest, closingTheWindowWhileTheTagFileIsReadClosesItWithNoBox)
         EXPECT_EQ(state(), before) << c.name << ": the reading was given up";
         dialogs.shown.clear();
     }
+}
+
+// A close gives the reading up before its next piece: the file is read no further.
+TEST_F(GameWindowTest, closingTheWindowGivesTheReadingUp)
+{
+    ScriptedTagFile& file = OpenScripted("Abba, cab!");
+    Show();
+    const int opened = file.opens;
+    file.Hold();
+    window->newGame();
+    ASSERT_TRUE(file.WaitUntilHeld());
+    window->close();
+    file.Release();
+    AwaitReading();
+    EXPECT_EQ(file.opens, opened + 1) << "the second pass was started";
+}
+
+// A reading that gets to its end while the window closes (its last piece was under way) shows
+// nothing of what it read.
+TEST_F(GameWindowTest, showsNothingOfAReadingThatEndsAsTheWindowCloses)
+{
+    ScriptedTagFile& file = OpenScripted("Abba, cab!");
+    Show();
+    const PuzzleState before = state();
+    file.content = "12345\n";  // won at once
+    file.HoldAfterOpenings(2); // the second pass, which takes the line from its first piece
+    window->newGame();
+    ASSERT_TRUE(file.WaitUntilHeld());
+    window->close();
+    file.Release();
+    AwaitReading();
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(state(), before);
 }
 
 TEST_F(GameWindowTest, closingTheWindowWhileTheFirstTagIsReadStartsNoGame)

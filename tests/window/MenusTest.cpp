@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,31 @@ TEST_F(MenusTest, everyShortcutWorksWhileABoxHasTheFocus)
     Press(Qt::Key_X, Qt::ControlModifier);
     EXPECT_FALSE(window->isVisible()) << "Exit closed the window";
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QLatin1String("untouched"));
+}
+
+// Keys and clicks cannot reach the window behind a message box, and neither can its commands
+// by any other way (assistive technology triggers them directly): nothing starts behind the box.
+TEST_F(MenusTest, noCommandRunsWhileAMessageBoxIsOpen)
+{
+    OpenShown("Abba, cab!");
+    const QList<QAction*> commands = window->findChildren<QAction*>();
+    dialogs.whileOpen = [&] {
+        for (QAction* command : commands) {
+            if (!command->isSeparator() && !command->menu())
+                command->trigger();
+        }
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window->isReading()) << "New Game started";
+    };
+    window->solvePuzzle(); // the win box
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    std::filesystem::remove(folder.path / "tags.txt");
+    NewGame(); // the refusal box
+    dialogs.whileOpen = nullptr;
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_TRUE(window->isVisible()) << "Exit ran";
+    EXPECT_EQ(Boxes(3), "ABC") << "Check Letter or Solve Letter ran";
+    EXPECT_FALSE(window->isReading());
 }
 
 TEST_F(MenusTest, theMenusOpenWithTheirAccessKeys)

@@ -49,7 +49,8 @@ TEST(MessageBoxTest, showsALongPathWholeInABoxNoWiderThanTheScreen)
     const QString text =
         QStringLiteral("Cannot read the tag file %1/tags.txt: No such file or directory.")
             .arg(path);
-    MessageBox box(QMessageBox::Critical, QStringLiteral("Glorvane"), text, nullptr);
+    MessageBox box(QMessageBox::Critical, QStringLiteral("Glorvane"), text, Frame::Desktop,
+                   nullptr);
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
 

@@ -180,7 +180,7 @@ struct ModelTest : WindowFixture {
         dialogs.shown.clear();
         folder.Write(kTags);
         auto tick = std::make_shared<std::int64_t>(std::int64_t{seed} << 20);
-        window = std::make_unique<FrmMain>(std::make_unique<ClockSeededRandom>(
+        Make(std::make_unique<ClockSeededRandom>(
             [tick] { return std::chrono::nanoseconds(++*tick); }));
         AwaitReading();
         model.NewGame(state());

@@ -1,5 +1,3 @@
-#include "OwnTitleBar.h"
-
 #include "TitleBar.h"
 #include "WindowFixture.h"
 
@@ -12,8 +10,7 @@ namespace {
 
 // The game's windows where the desktop leaves the frame to the program.
 struct OwnTitleBarTest : WindowFixture {
-    OwnTitleBarTest() { UseOwnTitleBar(true); }
-    ~OwnTitleBarTest() override { UseOwnTitleBar(false); }
+    OwnTitleBarTest() { frame = Frame::OwnTitleBar; }
 
     TitleBar* titleBar() const { return window->findChild<TitleBar*>(); }
 
@@ -30,6 +27,14 @@ struct OwnTitleBarTest : WindowFixture {
             }
         }
         return {(first + last) / 2, first < 0 ? -1 : y};
+    }
+
+    // Clicks the middle of the bar's part `part` the way the window system does: through the
+    // window, so that the click meets everything a real one meets on its way.
+    void clickOn(QStyle::SubControl part) const
+    {
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          titleBar()->mapTo(window.get(), middleOf(part)));
     }
 };
 
@@ -60,8 +65,7 @@ TEST_F(OwnTitleBarTest, showsTheCaptionAMinimiseButtonAndACloseBoxAndNoMaximiseB
 TEST_F(OwnTitleBarTest, itsButtonsMinimiseAndCloseTheWindow)
 {
     OpenShown("Abba, cab!");
-    QTest::mouseClick(titleBar(), Qt::LeftButton, Qt::NoModifier,
-                      middleOf(QStyle::SC_TitleBarMinButton));
+    clickOn(QStyle::SC_TitleBarMinButton);
     EXPECT_TRUE(window->isMinimized());
     window->showNormal();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -71,8 +75,7 @@ TEST_F(OwnTitleBarTest, itsButtonsMinimiseAndCloseTheWindow)
     QTest::mouseRelease(titleBar(), Qt::LeftButton, Qt::NoModifier,
                         middleOf(QStyle::SC_TitleBarLabel));
     EXPECT_TRUE(window->isVisible());
-    QTest::mouseClick(titleBar(), Qt::LeftButton, Qt::NoModifier,
-                      middleOf(QStyle::SC_TitleBarCloseButton));
+    clickOn(QStyle::SC_TitleBarCloseButton);
     EXPECT_FALSE(window->isVisible());
 }
 
@@ -109,8 +112,7 @@ TEST_F(OwnTitleBarTest, itsCloseBoxWorksWhileATagIsRead)
     file.Hold();
     window->newGame();
     ASSERT_TRUE(file.WaitUntilHeld());
-    QTest::mouseClick(titleBar(), Qt::LeftButton, Qt::NoModifier,
-                      middleOf(QStyle::SC_TitleBarCloseButton));
+    clickOn(QStyle::SC_TitleBarCloseButton);
     EXPECT_FALSE(window->isVisible());
     file.Release();
     AwaitReading();

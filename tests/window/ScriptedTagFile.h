@@ -15,6 +15,8 @@
 //
 // The game reads on a thread of its own. After Hold(), the next Read waits there until Release()
 // (from the test's thread): the reading is then under way, paused, for as long as the test wants.
+// A tag is read in two passes, the file opened for each: HoldAfterOpenings(2) before New Game
+// holds the second.
 class ScriptedTagFile : public ByteSource {
 public:
     std::string content;
@@ -22,10 +24,13 @@ public:
     bool unreadable = false;
     std::atomic<int> opens = 0; // how often the game opened it: twice for each tag read
 
-    void Hold()
+    void Hold() { HoldAfterOpenings(0); }
+    // Holds the first Read after `count` more openings of the file.
+    void HoldAfterOpenings(int count)
     {
         std::lock_guard lock(mutex);
         held = true;
+        heldFrom = opens + count;
     }
     // Waits until a Read is held; false when none is within five seconds.
     bool WaitUntilHeld()
@@ -52,9 +57,9 @@ public:
     Outcome Read(char* buffer, std::size_t size, std::size_t& count) override
     {
         std::unique_lock lock(mutex);
-        waiting = held;
+        waiting = held && opens >= heldFrom;
         changed.notify_all();
-        changed.wait(lock, [this] { return !held; });
+        changed.wait(lock, [this] { return !waiting || !held; });
         waiting = false;
         lock.unlock();
         return reading.Read(buffer, size, count);
@@ -67,5 +72,6 @@ private:
     std::mutex mutex;
     std::condition_variable changed;
     bool held = false;
+    int heldFrom = 0;     // the count of openings from which a Read is held
     bool waiting = false; // a Read is held
 };

@@ -17,13 +17,16 @@
 
 namespace {
 
-// The languages that the game has a translation of, by the files built into the program.
+// The languages that the game has a translation of, by the files built into the program; not
+// English, the program's own, whose file holds only its plurals.
 std::vector<QString> Languages()
 {
     std::vector<QString> languages;
     for (QDirIterator files(QStringLiteral(":/translations")); files.hasNext();) {
         const QString name = QFileInfo(files.next()).completeBaseName(); // glorvane_de
-        languages.push_back(name.mid(name.indexOf(QLatin1Char('_')) + 1));
+        const QString language = name.mid(name.indexOf(QLatin1Char('_')) + 1);
+        if (language != QLatin1String("en"))
+            languages.push_back(language);
     }
     return languages;
 }

@@ -5,6 +5,7 @@
 #include "FrmMain.h"
 #include "ScriptedTagFile.h"
 #include "SlotBox.h"
+#include "TagFileSource.h"
 #include "TempFolder.h"
 
 #include <QHash>
@@ -24,13 +25,32 @@
 struct WindowFixture : ::testing::Test {
     TempFolder folder;
     DialogWatcher dialogs;
+    Frame frame = Frame::Desktop; // how the windows made from now on are framed
     std::unique_ptr<FrmMain> window;
+
+    // A test that ends while its tag file is held (a failed assertion) lets the reading go, so
+    // that the window can close.
+    ~WindowFixture() override
+    {
+        if (window && scripted)
+            scripted->Release();
+    }
+
+    // Creates the window, drawing from `random`, on `file`, or else on tags.txt of the test's
+    // folder; it starts its first game.
+    void Make(std::unique_ptr<RandomSource> random, std::unique_ptr<ByteSource> file = nullptr)
+    {
+        if (!file)
+            file = std::make_unique<TagFileSource>(std::vector<std::string>{kTagFileName});
+        scripted = dynamic_cast<ScriptedTagFile*>(file.get());
+        window = std::make_unique<FrmMain>(std::move(random), std::move(file), frame);
+    }
 
     // Creates the window, which starts its first game on `tag`.
     void Open(const std::string& tag)
     {
         folder.Write(tag + "\n");
-        window = std::make_unique<FrmMain>(std::make_unique<ScriptedRandom>());
+        Make(std::make_unique<ScriptedRandom>());
         AwaitReading();
     }
 
@@ -54,11 +74,11 @@ struct WindowFixture : ::testing::Test {
     // unless the file is held, it has started on return.
     ScriptedTagFile& OpenOn(std::unique_ptr<ScriptedTagFile> file, bool awaitReading = true)
     {
-        ScriptedTagFile& scripted = *file;
-        window = std::make_unique<FrmMain>(std::make_unique<ScriptedRandom>(), std::move(file));
+        ScriptedTagFile& held = *file;
+        Make(std::make_unique<ScriptedRandom>(), std::move(file));
         if (awaitReading)
             AwaitReading();
-        return scripted;
+        return held;
     }
 
     // The same, the first game on `tag`.
@@ -202,6 +222,7 @@ struct WindowFixture : ::testing::Test {
     }
 
 private:
-    mutable QPointer<FrmMain> indexed; // the window that byName indexes; null once it is gone
+    ScriptedTagFile* scripted = nullptr; // the window's tag file, when it is scripted
+    mutable QPointer<FrmMain> indexed;   // the window that byName indexes; null once it is gone
     mutable QHash<QString, QWidget*> byName;
 };

@@ -22,6 +22,7 @@ TEST(ErrorLineTest, escapesEveryControlCharacterAndNothingElse)
          "\xc2\x9b"
          "2J\xc2\x85",
          "\\u009b2J\\u0085"},
+        {"the first and the last C1 control", "\xc2\x80\xc2\x9f", "\\u0080\\u009f"},
         {"other UTF-8 stays", "é, ß, 🙂, \xc2\xa0", "é, ß, 🙂, \xc2\xa0"},
         {"a backslash stays", "a\\nb", "a\\nb"},
     };

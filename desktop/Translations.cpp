@@ -28,28 +28,23 @@ void LoadTranslations(const QLocale& locale)
     const bool wasInstalled = installed;
     if (wasInstalled)
         UnloadTranslations();
-    // The player's languages in their order, up to the first that the game speaks; English, the
-    // game's own, has no file, and ends the search as surely as one that has.
+    // The first of the player's languages that the game has a translation of. English, the
+    // game's own language, has one too (of its plurals only), so that a language after it never
+    // counts.
     QTranslator& game = GameTranslator();
-    (void)game.load(QString()); // empty: every text English
-    for (const QString& language : locale.uiLanguages()) {
-        const QLocale wanted(language);
-        if (wanted.language() == QLocale::English || wanted.language() == QLocale::C)
-            break;
-        if (game.load(wanted, QStringLiteral("glorvane"), QStringLiteral("_"),
-                      QStringLiteral(":/translations")))
-            break;
-    }
+    if (!game.load(locale, QStringLiteral("glorvane"), QStringLiteral("_"),
+                   QStringLiteral(":/translations")))
+        (void)game.load(QString()); // every text as the program has it
     // Qt's own only with the game's, and in its language, so that a box is never half in one
     // language and half in another.
     QTranslator& qt = QtTranslator();
-    if (game.isEmpty() ||
+    if (GameLanguage().isEmpty() ||
         !qt.load(QLocale(game.language()), QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         (void)qt.load(QString());
     // The C library's messages (SystemReason.h) follow LANGUAGE before the locale: the game's
     // language first.
-    if (!game.isEmpty())
+    if (!GameLanguage().isEmpty())
         qputenv("LANGUAGE", game.language().toLocal8Bit());
     if (wasInstalled)
         InstallTranslations();
@@ -77,7 +72,9 @@ void UnloadTranslations()
 
 QString GameLanguage()
 {
-    return GameTranslator().isEmpty() ? QString() : GameTranslator().language();
+    const QString language = GameTranslator().language();
+    return language.isEmpty() || QLocale(language).language() == QLocale::English ? QString()
+                                                                                  : language;
 }
 
 QString Translated(const char* context, const char* text)

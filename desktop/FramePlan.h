@@ -1,0 +1,43 @@
+#pragma once
+
+#include "WaylandProbe.h"
+#include "X11Probe.h"
+
+#include <QByteArray>
+
+// How the game gets the frame that its windows need on the desktop it starts on: a caption, a
+// minimise button where the desktop shows one, a close box, and no maximise button; sharp, and
+// at the desktop's scale; and nothing the compositor does to it may end the game.
+//
+// X11 window managers and the Wayland compositors that draw frames themselves (KWin, sway and
+// the other wlroots compositors) give all of that to a window of fixed size. Where a Wayland
+// compositor leaves the frame to the program (GNOME's mutter, weston), Qt would draw one with a
+// maximise button that it cannot hide. There the game runs through XWayland, whose windows get
+// the compositor's own frame, wherever the X server answers the game and draws at the Wayland
+// desktop's scale (GNOME publishes its scale to X programs as their dots per inch, and does not
+// enlarge their windows). Where it does not (weston at scale 2 enlarges and blurs them, an X
+// server may refuse the game, or there is none), the game runs natively and draws its own title
+// bar.
+struct DesktopFacts {
+    QByteArray chosenPlatform; // QT_QPA_PLATFORM as the player set it; empty when not set
+    WaylandDesktop wayland;    // what the compositor offers; not reachable on X11
+    X11Desktop x11;            // what the X server (XWayland, say) says; not answering without one
+};
+
+struct FramePlan {
+    // The platform plugins to ask Qt for, the first that starts; empty leaves the choice to
+    // Qt (Wayland, then X11), or to the player.
+    QByteArray platform;
+    // Wherever the game ends up on Qt's Wayland platform, its windows draw their own title bar
+    // and take any size from the compositor that is not smaller than their own.
+    bool ownTitleBarOnWayland = false;
+
+    bool operator==(const FramePlan&) const = default;
+};
+
+// The player's QT_QPA_PLATFORM is always honoured; no desktop is ever told by its name.
+FramePlan PlanFrame(const DesktopFacts& facts);
+
+// The facts of the desktop that the process is started on: the environment, the Wayland
+// compositor's registry and the X server's settings, each asked only when it may count.
+DesktopFacts ReadDesktopFacts();

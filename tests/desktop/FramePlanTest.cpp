@@ -1,0 +1,63 @@
+#include "FramePlan.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What the compositor offers, what the player chose and what the X server says decide how the
+// game gets its frame.
+TEST(FramePlanTest, choosesThePlatformAndTitleBarFromWhatTheDesktopOffers)
+{
+    const WaylandDesktop none{};
+    const WaylandDesktop drawsFrames{.reachable = true, .serverFrames = true, .scale = 1};
+    const WaylandDesktop leavesFrames{.reachable = true, .serverFrames = false, .scale = 1};
+    const WaylandDesktop leavesFramesAt2{.reachable = true, .serverFrames = false, .scale = 2};
+    const X11Desktop noX{};
+    const X11Desktop x96{.answers = true, .dpi = 96};
+    const X11Desktop x120{.answers = true, .dpi = 120}; // GNOME's large text at scale 1
+    const X11Desktop x192{.answers = true, .dpi = 192};
+    const X11Desktop x240{.answers = true, .dpi = 240}; // large text at scale 2
+    const FramePlan qtsChoice{};
+    const FramePlan throughXWayland{"xcb;wayland", true};
+    const FramePlan ownTitleBar{"wayland;xcb", true};
+    const struct {
+        const char* name;
+        DesktopFacts facts;
+        FramePlan plan;
+    } cases[] = {
+        {"X11 alone", {{}, none, x96}, qtsChoice},
+        {"no display at all", {{}, none, noX}, qtsChoice},
+        {"a compositor that draws frames (KWin, sway)", {{}, drawsFrames, x96}, qtsChoice},
+        {"one that draws frames, without XWayland", {{}, drawsFrames, noX}, qtsChoice},
+        {"one that leaves them, at scale 1", {{}, leavesFrames, x96}, throughXWayland},
+        {"the same with large text", {{}, leavesFrames, x120}, throughXWayland},
+        {"one that leaves them, at scale 2, X at 192 dpi (GNOME)",
+         {{}, leavesFramesAt2, x192},
+         throughXWayland},
+        {"the same with large text", {{}, leavesFramesAt2, x240}, throughXWayland},
+        {"one that leaves them, at scale 2, X at 96 dpi (weston)",
+         {{}, leavesFramesAt2, x96},
+         ownTitleBar},
+        {"one that leaves them, at scale 1, X at 192 dpi", {{}, leavesFrames, x192}, ownTitleBar},
+        {"one that leaves them, without XWayland", {{}, leavesFrames, noX}, ownTitleBar},
+        {"one that leaves them, X refusing the game", {{}, leavesFramesAt2, noX}, ownTitleBar},
+        {"the player chose xcb", {"xcb", leavesFramesAt2, noX}, qtsChoice},
+        {"the player chose wayland where frames are left",
+         {"wayland", leavesFrames, noX},
+         {{}, true}},
+        {"the player chose wayland-egl where frames are left",
+         {"wayland-egl", leavesFrames, noX},
+         {{}, true}},
+        {"the player chose wayland where frames are drawn",
+         {"wayland", drawsFrames, noX},
+         qtsChoice},
+        {"the player chose offscreen", {"offscreen", leavesFrames, x96}, qtsChoice},
+    };
+    for (const auto& c : cases) {
+        const FramePlan plan = PlanFrame(c.facts);
+        EXPECT_EQ(plan.platform.toStdString(), c.plan.platform.toStdString()) << c.name;
+        EXPECT_EQ(plan.ownTitleBarOnWayland, c.plan.ownTitleBarOnWayland) << c.name;
+    }
+}
+
+} // namespace
