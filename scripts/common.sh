@@ -7,7 +7,7 @@
 # looks for it), Qt 6, the Wayland client library (with pkg-config to find it), rsvg-convert for
 # the icon's bitmaps, Qt's lrelease for the translations, dpkg-shlibdeps and `file` for the
 # package's library dependencies, and the metric twin of the board's Times New Roman.
-BUILD_PACKAGES=(g++ make cmake pkgconf libgtest-dev qt6-base-dev qt6-l10n-tools libwayland-dev
+BUILD_PACKAGES=(g++ make cmake pkgconf libgtest-dev qt6-base-dev qt6-l10n-tools libwayland-dev libxcb1-dev
     librsvg2-bin dpkg-dev file fonts-liberation)
 # What the tests need besides: the desktop validators, lintian and hardening-check for the
 # package, an X server with a session bus and an AT-SPI client, and two Wayland compositors (weston
