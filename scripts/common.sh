@@ -12,11 +12,12 @@ BUILD_PACKAGES=(g++ make cmake pkgconf libgtest-dev qt6-base-dev qt6-l10n-tools 
 # What the tests need besides: the desktop validators, lintian and hardening-check for the
 # package, an X server with a session bus and an AT-SPI client, and two Wayland compositors (weston
 # with XWayland, sway) with Qt's Wayland platform, for the checks on the real program; clang with
-# its fuzzer runtime, Google Benchmark, shellcheck for the scripts, and the C library's locales
-# and its translations, for the tests in German.
+# its fuzzer runtime, Google Benchmark, shellcheck for the scripts, the C library's locales
+# and its translations, for the tests in German, and hunspell with its US English dictionary, for
+# the spelling of the sample tags (tests/data/check-spelling.sh).
 TEST_PACKAGES=(desktop-file-utils appstream lintian devscripts xvfb x11-utils xdotool dbus-daemon
     at-spi2-core python3-pyatspi weston xwayland sway qt6-wayland clang libclang-rt-14-dev
-    libbenchmark-dev shellcheck locales)
+    libbenchmark-dev shellcheck locales hunspell hunspell-en-us)
 
 # Installs the given Debian packages that are not installed yet. As root it runs apt-get, which
 # prints what it installs as it goes; otherwise it changes nothing, prints the line to paste into

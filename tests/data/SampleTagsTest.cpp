@@ -1,0 +1,245 @@
+#include "BoardGrid.h"
+#include "Letters.h"
+#include "LineBreak.h"
+#include "PuzzleState.h"
+#include "SplitLines.h"
+#include "TextEncoding.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The sample tags as they ship, data/tags.txt of the source tree, held to what every sample tag
+// must be: a fair puzzle that the board lays out whole, unlike every other, with openings and
+// lengths that vary, as many as the README and the packaging say. check-spelling.sh, beside this
+// file, checks their spelling. A failure names the line as data/tags.txt:number: text.
+
+namespace {
+
+std::string ReadSourceFile(const std::string& path)
+{
+    std::ifstream in(std::string(GLORVANE_SOURCE_DIR) + "/" + path, std::ios::binary);
+    EXPECT_TRUE(in) << "cannot read " << path;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Tag {
+    std::size_t number; // from 1
+    std::string text;
+};
+
+// The lines of data/tags.txt, split as the game splits them.
+const std::vector<Tag>& SampleTags()
+{
+    static const std::vector<Tag> tags = [] {
+        std::vector<Tag> lines;
+        for (std::string& line : SplitLines(ReadSourceFile("data/tags.txt")))
+            lines.push_back({lines.size() + 1, std::move(line)});
+        return lines;
+    }();
+    return tags;
+}
+
+std::string Named(const Tag& tag)
+{
+    return "data/tags.txt:" + std::to_string(tag.number) + ": " + tag.text;
+}
+
+std::string Named(std::size_t number)
+{
+    return Named(SampleTags().at(number - 1));
+}
+
+// The words of `text` as its openings and runs of words are compared: split at spaces, in lower
+// case, and with everything but the letters and digits of ASCII dropped ("Don't" is "dont",
+// "Wi-Fi" is "wifi", a dash alone is no word).
+std::vector<std::string> Words(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string token; in >> token;) {
+        std::string word;
+        for (const char c : token) {
+            if (c >= 'A' && c <= 'Z')
+                word += static_cast<char>(c - 'A' + 'a');
+            else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+                word += c;
+        }
+        if (!word.empty())
+            words.push_back(word);
+    }
+    return words;
+}
+
+// Words first..first + count - 1 of `words`, joined by spaces.
+std::string Joined(const std::vector<std::string>& words, std::size_t first, std::size_t count)
+{
+    std::string joined;
+    for (std::size_t i = first; i < first + count; ++i)
+        joined += (i == first ? "" : " ") + words[i];
+    return joined;
+}
+
+std::size_t CharacterCount(const std::string& line)
+{
+    std::u32string decoded;
+    DecodeLine(line, decoded);
+    return decoded.size();
+}
+
+// Every character is printable ASCII, so that every letter of a tag is one to solve (an accented
+// letter or a curly quote stands on the board as it is), and no space stands at either end or
+// beside another, where it would be a cell that the player cannot see.
+TEST(SampleTags, arePlainAsciiWithSingleSpacesInside)
+{
+    ASSERT_FALSE(SampleTags().empty()) << "data/tags.txt holds no line";
+    for (const Tag& tag : SampleTags()) {
+        const bool printable = std::all_of(tag.text.begin(), tag.text.end(),
+                                           [](char c) { return c >= ' ' && c <= '~'; });
+        EXPECT_TRUE(printable) << Named(tag) << ": a character that is not printable ASCII";
+        const bool spaced = !tag.text.empty() && tag.text.front() != ' ' &&
+                            tag.text.back() != ' ' && tag.text.find("  ") == std::string::npos;
+        EXPECT_TRUE(spaced) << Named(tag) << ": empty, or a space at an end or beside another";
+    }
+}
+
+// Twenty letters or more, as a shorter cryptogram has too many answers that fit; and the line
+// as the game lays it out on its window, 727 pixels wide (FrmMain's client area), whose second
+// row starts at cell ComputeWrapIndex(727), with the hyphen or space that the break may add,
+// fits the board's cells.
+TEST(SampleTags, eachHasTwentyLettersOrMoreAndFitsTheBoard)
+{
+    const int wrapIndex = ComputeWrapIndex(727);
+    std::u32string decoded;
+    for (const Tag& tag : SampleTags()) {
+        DecodeLine(tag.text, decoded);
+        const auto letters = std::count_if(decoded.begin(), decoded.end(), IsLetter);
+        EXPECT_GE(letters, 20) << Named(tag) << ": " << letters << " letters";
+        const std::size_t cells = LaidOutLength(decoded, wrapIndex);
+        EXPECT_LE(cells, static_cast<std::size_t>(kBoardCells))
+            << Named(tag) << ": " << decoded.size() << " characters take " << cells
+            << " cells with the break before cell " << wrapIndex;
+    }
+}
+
+// No line twice, and no two lines with a run of five words in common, words compared as Words
+// gives them, so that no tag gives another away. Each pair of lines is named once, with the
+// first run that they share.
+TEST(SampleTags, repeatNoLineAndShareNoRunOfFiveWords)
+{
+    constexpr std::size_t kRun = 5;
+    std::map<std::string, std::size_t> lineWithWords;  // all the words of a line -> the line
+    std::map<std::string, std::size_t> firstLineOfRun; // five words in a row -> the first line
+    std::set<std::pair<std::size_t, std::size_t>> named;
+    for (const Tag& tag : SampleTags()) {
+        const std::vector<std::string> words = Words(tag.text);
+        const auto [same, unique] =
+            lineWithWords.emplace(Joined(words, 0, words.size()), tag.number);
+        EXPECT_TRUE(unique) << Named(tag) << ": the same words as line " << same->second;
+        if (!unique)
+            continue;
+        for (std::size_t i = 0; i + kRun <= words.size(); ++i) {
+            const auto [run, first] = firstLineOfRun.emplace(Joined(words, i, kRun), tag.number);
+            if (first || run->second == tag.number ||
+                !named.emplace(run->second, tag.number).second)
+                continue;
+            ADD_FAILURE() << Named(tag) << ": \"" << run->first << "\" is also in "
+                          << Named(run->second);
+        }
+    }
+}
+
+// No first word opens more than 12% of the lines, no first two words more than 1%, and no first
+// three more than 0.5% (words compared as Words gives them).
+TEST(SampleTags, varyTheirOpenings)
+{
+    struct Limit {
+        std::size_t words;
+        std::size_t perMille; // of the lines
+    };
+    const Limit limits[] = {{1, 120}, {2, 10}, {3, 5}};
+    const std::size_t lineCount = SampleTags().size();
+    for (const Limit& limit : limits) {
+        std::map<std::string, std::vector<std::size_t>> linesOpenedBy;
+        for (const Tag& tag : SampleTags()) {
+            const std::vector<std::string> words = Words(tag.text);
+            if (words.size() >= limit.words)
+                linesOpenedBy[Joined(words, 0, limit.words)].push_back(tag.number);
+        }
+        for (const auto& [opening, lines] : linesOpenedBy) {
+            if (lines.size() * 1000 <= limit.perMille * lineCount)
+                continue;
+            std::string numbers;
+            for (const std::size_t line : lines)
+                numbers += " " + std::to_string(line);
+            ADD_FAILURE() << "\"" << opening << "\" opens " << lines.size() << " of " << lineCount
+                          << " lines, more than " << limit.perMille / 10.0 << "%; lines" << numbers;
+        }
+    }
+}
+
+// Long lines make the fairer puzzles: at least 40% of the lines are 50 to 80 characters long.
+TEST(SampleTags, areFortyPercentOrMoreOfFiftyToEightyCharacters)
+{
+    const std::size_t lineCount = SampleTags().size();
+    const auto longLines = static_cast<std::size_t>(
+        std::count_if(SampleTags().begin(), SampleTags().end(), [](const Tag& tag) {
+            const std::size_t characters = CharacterCount(tag.text);
+            return characters >= 50 && characters <= 80;
+        }));
+    EXPECT_GE(longLines * 100, 40 * lineCount)
+        << longLines << " of " << lineCount << " lines are 50 to 80 characters long";
+}
+
+// Wherever the README and the packaging say how many sample tags ship, they give the file's line
+// count. The metadata and the Debian changelog say it of their newest release, the first in each
+// file (from `from` to `to`); an older release keeps the count that it shipped with.
+TEST(SampleTags, areAsManyAsTheDocumentsSay)
+{
+    struct Statement {
+        const char* file;
+        const char* from; // where the part that is searched starts: "" for the file's start
+        const char* to;   // and where it ends: "" for the file's end
+        const char* pattern;
+    };
+    const Statement statements[] = {
+        {"README.md", "", "", R"(`data/tags\.txt`\s+holds\s+([0-9,]+)\s+lines\s+written)"},
+        {"packaging/org.glorvane.glorvane.metainfo.xml", "<release ", "</release>",
+         R"(([0-9,]+)\s+sample\s+lines)"},
+        {"packaging/changelog", "", "\n -- ", R"(([0-9,]+)\s+sample\s+lines)"},
+    };
+    const std::size_t lineCount = SampleTags().size();
+    for (const Statement& statement : statements) {
+        const std::string text = ReadSourceFile(statement.file);
+        const std::size_t from = text.find(statement.from);
+        const std::size_t to = *statement.to ? text.find(statement.to, from) : text.size();
+        ASSERT_TRUE(from != std::string::npos && to != std::string::npos)
+            << statement.file << ": no \"" << statement.from << "\" ... \"" << statement.to
+            << "\" to search";
+        const std::string part = text.substr(from, to - from);
+        const std::regex pattern(statement.pattern);
+        int found = 0;
+        for (auto match = std::sregex_iterator(part.begin(), part.end(), pattern);
+             match != std::sregex_iterator(); ++match, ++found) {
+            std::string digits = (*match)[1];
+            digits.erase(std::remove(digits.begin(), digits.end(), ','), digits.end());
+            EXPECT_EQ(digits, std::to_string(lineCount))
+                << statement.file << " says \"" << match->str() << "\"; data/tags.txt holds "
+                << lineCount << " lines";
+        }
+        EXPECT_GT(found, 0) << statement.file << " no longer says how many sample tags ship ("
+                            << statement.pattern << ")";
+    }
+}
+
+} // namespace
