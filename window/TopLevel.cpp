@@ -1,8 +1,10 @@
 #include "TopLevel.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 Qt::WindowFlags TopLevelFlags(Frame frame, Qt::WindowType type, Qt::WindowFlags buttons)
 {
@@ -43,8 +45,15 @@ bool DesignSize::eventFilter(QObject* watched, QEvent* event)
             // Qt would hold a window to its limits against the desktop's size, which on Wayland
             // leaves it in a corner of what the compositor gives it.
             window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-            if (window->windowState() & Qt::WindowFullScreen && window->screen())
-                window->resize(window->screen()->size());
+            // By then Qt's Wayland platform has held the window to its limits against the size
+            // that the compositor gave it, and a fixed window would sit in a corner of the
+            // screen: it asks for the screen's size itself, of the platform's window (the
+            // widget's own resize would end its fullscreen in Qt's eyes). On X11 it has the size
+            // already, and a window manager would take such a request for the end of fullscreen.
+            QWindow* handle = window->windowHandle();
+            if (window->windowState() & Qt::WindowFullScreen && handle && handle->screen() &&
+                QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+                handle->resize(handle->screen()->size());
         } else if (!(window->windowState() & Qt::WindowMinimized)) {
             keepToDesign();
         }

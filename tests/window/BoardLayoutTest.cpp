@@ -5,6 +5,8 @@
 #include <QFrame>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 using BoardLayoutTest = WindowFixture;
@@ -122,6 +124,42 @@ TEST_F(BoardLayoutTest, isAFixedWindowThatCanBeClosedAndMinimisedButNotMaximised
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     window->resize(1000, 600);
     EXPECT_EQ(window->clientArea()->size(), QSize(727, 305)) << "not resizable";
+}
+
+// Whatever the desktop makes of the window (fullscreen, a compositor's maximise), the window
+// lets it, with the board whole in the middle, and is back at its design size once the desktop
+// lets go; in the desktop's frame it is fixed at that size again.
+TEST_F(BoardLayoutTest, takesWhatTheDesktopImposesWithTheBoardInTheMiddleAndComesBack)
+{
+    for (const Frame each : {Frame::Desktop, Frame::OwnTitleBar}) {
+        frame = each;
+        const std::string name = each == Frame::Desktop ? "desktop's frame" : "own title bar";
+        OpenShown("Abba, cab!");
+        const QSize design = window->size();
+        for (const Qt::WindowState state : {Qt::WindowFullScreen, Qt::WindowMaximized}) {
+            const std::string named = name + (state == Qt::WindowMaximized ? ", maximised" : "");
+            window->setWindowState(state);
+            QCoreApplication::processEvents(); // what the platform says of it
+            EXPECT_EQ(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) << named;
+            // The offscreen platform, unlike X11, holds a fixed window to its size here.
+            if (each == Frame::OwnTitleBar) {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() != design; })) << named;
+                const QWidget* holder = window->centralWidget();
+                const QRect client = window->clientArea()->geometry();
+                EXPECT_EQ(client.size(), QSize(727, 305)) << named;
+                EXPECT_LE(std::abs(client.center().x() - holder->rect().center().x()), 1) << named;
+                EXPECT_LE(std::abs(client.center().y() - holder->rect().center().y()), 1) << named;
+            }
+            window->setWindowState(Qt::WindowNoState);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return window->size() == design; }))
+                << named << ": " << window->width() << " x " << window->height();
+            const QSize most =
+                each == Frame::Desktop ? design : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            EXPECT_EQ(window->maximumSize(), most) << named;
+            EXPECT_EQ(window->minimumSize(), design) << named;
+        }
+    }
 }
 
 } // namespace
