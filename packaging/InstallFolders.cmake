@@ -19,14 +19,27 @@ endfunction()
 
 # glorvane_finish_new_folders(LIST): once every file is in place, makes the folders noted above
 # 0755, as a umask of 077 would leave them unreadable to players and one of 002 writable by a
-# group, and writes them to the file LIST, each folder before those above it, for the uninstall.
+# group, and adds them to the file LIST for the uninstall, each folder before those above it. The
+# folders that an earlier install made, and that no uninstall has taken away, stay listed.
 function(glorvane_finish_new_folders list)
-    set(folders ${GLORVANE_NEW_FOLDERS})
-    list(SORT folders ORDER DESCENDING)
-    foreach(folder ${folders})
+    foreach(folder ${GLORVANE_NEW_FOLDERS})
         file(CHMOD "$ENV{DESTDIR}${folder}" DIRECTORY_PERMISSIONS
             OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
     endforeach()
+    set(folders ${GLORVANE_NEW_FOLDERS})
+    if(EXISTS "${list}")
+        file(STRINGS "${list}" earlier)
+        list(APPEND folders ${earlier})
+    endif()
+    glorvane_write_folder_list("${list}" ${folders})
+endfunction()
+
+# glorvane_write_folder_list(LIST FOLDER...): writes the FOLDERs to the file LIST, one a line,
+# each after the folders below it.
+function(glorvane_write_folder_list list)
+    set(folders ${ARGN})
+    list(REMOVE_DUPLICATES folders)
+    list(SORT folders ORDER DESCENDING)
     list(JOIN folders "\n" lines)
-    file(WRITE "${list}" "${lines}")
+    file(WRITE "${list}" "${lines}\n")
 endfunction()

@@ -4,8 +4,8 @@
 # that it puts the package's files in place, the program stripped, each folder 0755 and each file
 # 0644 (0755 for the program) whatever the umask; that its manifest names them without the
 # staging folder; that under another prefix the program and its desktop entry go to bin/; and
-# that the uninstall target takes every file away again, and the folders that the install made,
-# but not a folder that was there before.
+# that the uninstall target takes every file away again, and the folders that the install made
+# (a second install over the first included), but not a folder that was there before.
 set -euo pipefail
 build=$(readlink -f "$1")
 # shellcheck source=../common/checks.sh
@@ -42,6 +42,9 @@ for mask in 077 002; do
     (umask 022 && mkdir -p "$stage/usr/share/applications" "$stage/usr/share/man")
     touch "$stage/usr/share/applications/another.desktop"
     install "$stage" /usr $mask
+    # A second install over the first, as after a rebuild, finds every folder there already; the
+    # uninstall must still take away those that the first made.
+    [ $mask = 077 ] || install "$stage" /usr $mask
     [ "$(cd "$stage" && find . -type f ! -name another.desktop | sed 's|^\./||' | sort)" = "$files" ] ||
         fail "the install under umask $mask put in place:"$'\n'"$(cd "$stage" && find . -type f)"
     [ "$(sort "$build/install_manifest.txt")" = "/${files//$'\n'/$'\n'/}" ] ||
