@@ -2,22 +2,23 @@
 # Shared by ./play and ./run-tests: installs what is missing and builds the game.
 # Sourced, not run; expects to be in the repository's root folder.
 
-# What the game needs to build on a brand-new Debian 12, and to be packaged with the README's
-# `cmake --build build --target package`: the compiler and CMake, GoogleTest (the configure step
-# looks for it), Qt 6, the Wayland client library (with pkg-config to find it), rsvg-convert for
-# the icon's bitmaps, Qt's lrelease for the translations, dpkg-shlibdeps and `file` for the
-# package's library dependencies, and the metric twin of the board's Times New Roman.
-BUILD_PACKAGES=(g++ make cmake pkgconf libgtest-dev qt6-base-dev qt6-l10n-tools libwayland-dev libxcb1-dev
-    librsvg2-bin dpkg-dev file fonts-liberation)
-# What the tests need besides: the desktop validators, lintian and hardening-check for the
-# package, an X server with a session bus and an AT-SPI client, and two Wayland compositors (weston
-# with XWayland, sway) with Qt's Wayland platform, for the checks on the real program; clang with
-# its fuzzer runtime, Google Benchmark, shellcheck for the scripts, the C library's locales
-# and its translations, for the tests in German, and hunspell with its US English dictionary, for
-# the spelling of the sample tags (tests/data/check-spelling.sh).
-TEST_PACKAGES=(desktop-file-utils appstream lintian devscripts xvfb x11-utils xdotool dbus-daemon
-    at-spi2-core python3-pyatspi weston xwayland sway qt6-wayland clang libclang-rt-14-dev
-    libbenchmark-dev shellcheck locales hunspell hunspell-en-us)
+# What the game needs to build on a brand-new Debian 12: the compiler and CMake, GoogleTest (the
+# configure step looks for it), Qt 6, the Wayland and X client libraries (with pkg-config to find
+# them), rsvg-convert for the icon's bitmaps, Qt's lrelease for the translations, and the metric
+# twin of the board's Times New Roman.
+BUILD_PACKAGES=(g++ make cmake pkgconf libgtest-dev qt6-base-dev qt6-l10n-tools libwayland-dev
+    libxcb1-dev librsvg2-bin fonts-liberation)
+# What the tests need besides: the desktop validators; for the Debian packages, what
+# dpkg-buildpackage needs beyond debian/control's Build-Depends (build-essential, debhelper),
+# lintian, hardening-check and `file`; an X server with a session bus and an AT-SPI client, and
+# two Wayland compositors (weston with XWayland, sway) with Qt's Wayland platform, for the checks
+# on the real program; clang with its fuzzer runtime, Google Benchmark, shellcheck for the
+# scripts, the C library's locales and its translations, for the tests in German, and hunspell
+# with its US English dictionary, for the spelling of the sample tags
+# (tests/data/check-spelling.sh).
+TEST_PACKAGES=(desktop-file-utils appstream build-essential debhelper lintian devscripts file xvfb
+    x11-utils xdotool dbus-daemon at-spi2-core python3-pyatspi weston xwayland sway qt6-wayland
+    clang libclang-rt-14-dev libbenchmark-dev shellcheck locales hunspell hunspell-en-us)
 
 # Installs the given Debian packages that are not installed yet. As root it runs apt-get, which
 # prints what it installs as it goes; otherwise it changes nothing, prints the line to paste into

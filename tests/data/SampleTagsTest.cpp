@@ -216,7 +216,7 @@ TEST(SampleTags, areAsManyAsTheDocumentsSay)
         {"README.md", "", "", R"(`data/tags\.txt`\s+holds\s+([0-9,]+)\s+lines\s+written)"},
         {"packaging/org.glorvane.glorvane.metainfo.xml", "<release ", "</release>",
          R"(([0-9,]+)\s+sample\s+lines)"},
-        {"packaging/changelog", "", "\n -- ", R"(([0-9,]+)\s+sample\s+lines)"},
+        {"debian/changelog", "", "\n -- ", R"(([0-9,]+)\s+sample\s+lines)"},
     };
     const std::size_t lineCount = SampleTags().size();
     for (const Statement& statement : statements) {

@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
-# check-lintian.sh BUILD_DIR: builds the Debian packages from the build folder and holds them to
-# Debian's policy: lintian finds nothing, not even at its pedantic level, in the game's package
-# or in its debug symbols' package, and hardening-check finds every hardening of the program that
+# check-lintian.sh CHANGES: holds what one build through debian/ made, as its .changes lists it
+# (the source package, the game's package and its debug symbols' package), to Debian's policy:
+# lintian finds nothing in any of them, not even at its pedantic level (what debian/ overrides,
+# each with its reason, aside); and hardening-check finds every hardening of the program that
 # Debian 12 can give it.
 set -euo pipefail
-# shellcheck source=make-package.sh
-. "$(dirname "$0")/make-package.sh"
-make_package "$1"
+changes=$1
+# shellcheck source=../common/checks.sh
+. "$(dirname "$0")/../common/checks.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
-for package in "$deb" "$dbgsym"; do
-    lintian --allow-root --pedantic --info --fail-on error,warning,info,pedantic "$package" ||
-        fail "lintian finds fault with $(basename "$package")"
-done
-echo "lintian, pedantic: nothing to say of $(basename "$deb") or $(basename "$dbgsym")"
+lintian --allow-root --pedantic --info --display-experimental \
+    --fail-on error,warning,info,pedantic "$changes" || fail "lintian finds fault with $(basename "$changes")"
+echo "lintian, pedantic: nothing to say of $(awk '/^Files:/ { files = 1; next } /^[^ ]/ { files = 0 }
+    files { print $5 }' "$changes" | paste -sd ' ')"
 
-dpkg -x "$deb" "$work/root"
+dpkg -x "$(dirname "$changes")"/glorvane_*.deb "$work/root"
 # Control-flow protection is left out: Debian 12's C start-up files lack the marks for it, so the
 # linker drops it from every program of the release (/usr/bin/ls included).
 hardening-check --nocfprotection "$work/root/usr/games/glorvane" ||

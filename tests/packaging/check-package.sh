@@ -1,26 +1,28 @@
 #!/usr/bin/env bash
-# check-package.sh BUILD_DIR SOURCE_DIR: builds the Debian packages from the build folder,
-# unpacks them into scratch roots with dpkg -x, and checks that the game's holds a desktop game
-# and nothing else: the program where Debian keeps games (stripped), the sample tags, the menu
-# entry, the icon, the metadata, the manual page, the copyright and the changelog; and that
-# glorvane-dbgsym holds the program's debug symbols. Checks that a staged install gives the same
-# files and a manifest without the staging folder, and that the uninstall target takes them all
-# away again. Then checks that no package is made when dpkg-shlibdeps, which finds its library
-# dependencies, is missing.
+# check-package.sh DEB DBGSYM SOURCE_DIR VERSION: unpacks the game's Debian package DEB into a
+# scratch root with dpkg -x, and checks that it holds a desktop game and nothing else: the program
+# where Debian keeps games (stripped), the sample tags, the menu entry, the icon, the metadata,
+# the manual page, the copyright and the changelog, each folder 0755 and each file 0644 (0755 for
+# the program), owned by root; that its control fields name its libraries, its font, its
+# section, its recommendations and the version of the sources; and that DBGSYM,
+# glorvane-dbgsym, holds the program's debug symbols by its build id.
 set -euo pipefail
-build=$1 source=$2
+deb=$1 dbgsym=$2 source=$3 version=$4
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=make-package.sh
-. "$here/make-package.sh"
-make_package "$build"
-echo "made $(basename "$deb")"
+# shellcheck source=../common/checks.sh
+. "$here/../common/checks.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
+[ "$(dpkg-deb -f "$deb" Package Version Architecture Section)" = "Package: glorvane
+Version: $version
+Architecture: $(dpkg --print-architecture)
+Section: games" ] || fail "not the game's package of version $version: $(dpkg-deb -f "$deb")"
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation; do
     [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
-[ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "not in the games section"
-[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland, qt6-translations-l10n" ] ||
+[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-translations-l10n, qt6-wayland" ] ||
     fail "it does not recommend qt6-wayland and Qt's translations: $(dpkg-deb -f "$deb" Recommends)"
 
 root=$work/root
@@ -39,14 +41,24 @@ expected="./usr/games/glorvane
 ./usr/share/icons/hicolor/48x48/apps/org.glorvane.glorvane.png
 ./usr/share/icons/hicolor/64x64/apps/org.glorvane.glorvane.png
 ./usr/share/icons/hicolor/scalable/apps/org.glorvane.glorvane.svg
-./usr/share/lintian/overrides/glorvane
 ./usr/share/man/man6/glorvane.6.gz
 ./usr/share/metainfo/org.glorvane.glorvane.metainfo.xml"
-actual=$(cd "$root" && find . -type f | sort)
+actual=$(cd "$root" && find . ! -type d | sort)
 [ "$actual" = "$expected" ] || fail "the package holds:"$'\n'"$actual"
-[ -x "$root/usr/games/glorvane" ] || fail "the program is not executable"
+
+# Modes and owners as the package gives them to dpkg, whatever the builder's umask was.
+# dpkg-deb -c: "drwxr-xr-x root/root 0 2026-12-22 12:00 ./usr/".
+wrong=$(dpkg-deb -c "$deb" | awk '
+    $6 == "./usr/games/glorvane" { want = "-rwxr-xr-x" }
+    $6 != "./usr/games/glorvane" { want = ($1 ~ /^d/) ? "drwxr-xr-x" : "-rw-r--r--" }
+    $1 != want || $2 != "root/root" { print }')
+[ -z "$wrong" ] || fail "modes or owners that a player's system should not get:"$'\n'"$wrong"
 cmp -s "$root/usr/share/glorvane/tags.txt" "$source/data/tags.txt" ||
     fail "the packaged tags differ from data/tags.txt"
+cmp -s "$root/usr/share/doc/glorvane/copyright" "$source/debian/copyright" ||
+    fail "the packaged copyright differs from debian/copyright"
+zcmp -s "$root/usr/share/doc/glorvane/changelog.gz" "$source/debian/changelog" ||
+    fail "the packaged changelog differs from debian/changelog"
 
 entry=$root/usr/share/applications/org.glorvane.glorvane.desktop
 for line in 'Exec=/usr/games/glorvane' 'Icon=org.glorvane.glorvane' \
@@ -68,50 +80,24 @@ zcat "$root/usr/share/man/man6/glorvane.6.gz" | grep -q '^\.SH "EXIT STATUS"' ||
     fail "the manual page has no EXIT STATUS"
 readelf -S "$root/usr/games/glorvane" | grep -qE '\.(comment|debug_info|symtab)' &&
     fail "the program keeps sections of no use to a player: $(readelf -S "$root/usr/games/glorvane")"
-echo "the package installs the game as a desktop expects it"
+echo "$(basename "$deb") installs the game as a desktop expects it"
 
-# The debug symbols, by the build id of the packaged program, in a package of their own.
+# The debug symbols, by the build id of the packaged program, in a package of their own that
+# names that id, as debuginfod and apt's tools look for it.
 build_id=$(readelf -n "$root/usr/games/glorvane" | sed -n 's/.*Build ID: \([0-9a-f]*\)/\1/p')
 [ -n "$build_id" ] || fail "the program has no build id"
-[ "$(dpkg-deb -f "$dbgsym" Package Section Depends)" = "Package: glorvane-dbgsym
+[ "$(dpkg-deb -f "$dbgsym" Package Section Depends Build-Ids)" = "Package: glorvane-dbgsym
 Section: debug
-Depends: glorvane (= $(dpkg-deb -f "$deb" Version))" ] ||
-    fail "the debug package is not glorvane's: $(dpkg-deb -f "$dbgsym" Package Section Depends)"
+Depends: glorvane (= $version)
+Build-Ids: $build_id" ] ||
+    fail "the debug package is not that of this program, $build_id: $(dpkg-deb -f "$dbgsym")"
 debug_root=$work/debug-root
 dpkg -x "$dbgsym" "$debug_root"
-[ "$(cd "$debug_root" && find . ! -type d | sort)" = "./usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug
+debug_file=./usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug
+[ "$(cd "$debug_root" && find . ! -type d | sort)" = "$debug_file
 ./usr/share/doc/glorvane-dbgsym" ] || fail "the debug package holds: $(cd "$debug_root" && find . ! -type d)"
-readelf -S "$debug_root/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug" 2>/dev/null |
-    grep -q '\.debug_info' || fail "the debug package holds no debug information"
+readelf -S "$debug_root/$debug_file" 2>/dev/null | grep -q '\.debug_info' ||
+    fail "the debug package holds no debug information"
 [ "$(readlink "$debug_root/usr/share/doc/glorvane-dbgsym")" = glorvane ] ||
     fail "the debug package's documentation is not the game's"
-echo "glorvane-dbgsym holds the program's debug symbols by its build id, $build_id"
-
-# A staged install (as a distribution's packaging does it) installs the same files, and its
-# manifest names them where they end up, without the staging folder.
-DESTDIR=$work/stage cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1 ||
-    { cat "$work/install.log"; fail "the staged install failed"; }
-[ "$(cd "$work/stage" && find . -type f | sort)" = "$expected" ] ||
-    fail "the staged install differs from the package"
-[ "$(sort "$build/install_manifest.txt")" = "${expected//.\//\/}" ] ||
-    fail "the install manifest lists:"$'\n'"$(cat "$build/install_manifest.txt")"
-echo "a staged install puts the same files in place and lists them without the staging folder"
-
-DESTDIR=$work/stage cmake --build "$build" --target uninstall >"$work/uninstall.log" 2>&1 ||
-    { cat "$work/uninstall.log"; fail "the uninstall failed"; }
-left=$(cd "$work/stage" && find . ! -type d)
-[ -z "$left" ] || fail "the uninstall left: $left"
-echo "the uninstall target takes every file of the install away again"
-
-# The same tools, but no dpkg-shlibdeps on the PATH.
-mkdir "$work/bin"
-for tool in cmake cpack dpkg file strip gzip sh; do
-    ln -s "$(command -v "$tool")" "$work/bin/$tool"
-done
-if PATH=$work/bin cpack --config "$build/CPackConfig.cmake" -B "$work/none" >"$work/none.log" 2>&1; then
-    fail "a package was made without dpkg-shlibdeps"
-fi
-grep -q 'apt-get install -y --no-install-recommends dpkg-dev' "$work/none.log" ||
-    { cat "$work/none.log"; fail "no word of what to install"; }
-! ls "$work"/none/*.deb >/dev/null 2>&1 || fail "a .deb was left behind"
-echo "without dpkg-shlibdeps: no package, and the line that installs it"
+echo "$(basename "$dbgsym") holds the program's debug symbols by its build id, $build_id"
