@@ -10,15 +10,17 @@ BUILD_PACKAGES=(g++ make cmake pkgconf libgtest-dev qt6-base-dev qt6-l10n-tools 
     libxcb1-dev librsvg2-bin fonts-liberation)
 # What the tests need besides: the desktop validators; for the Debian packages, what
 # dpkg-buildpackage needs beyond debian/control's Build-Depends (build-essential, debhelper),
-# lintian, hardening-check and `file`; an X server with a session bus and an AT-SPI client, and
-# two Wayland compositors (weston with XWayland, sway) with Qt's Wayland platform, for the checks
-# on the real program; clang with its fuzzer runtime, Google Benchmark, shellcheck for the
-# scripts, the C library's locales and its translations, for the tests in German, and hunspell
-# with its US English dictionary, for the spelling of the sample tags
-# (tests/data/check-spelling.sh).
+# lintian, hardening-check and `file`; for the checks on the real program, an X server with its
+# tools (xrdb, xauth), a session bus and an AT-SPI client, a window manager (openbox, and wmctrl
+# to drive it) and three Wayland compositors (weston with XWayland, sway, GNOME's mutter with an
+# XSETTINGS manager, xsettingsd) with Qt's Wayland platform; clang with its fuzzer runtime,
+# Google Benchmark, shellcheck for the scripts, the C library's locales and its translations,
+# for the tests in German, and hunspell with its US English dictionary, for the spelling of the
+# sample tags (tests/data/check-spelling.sh).
 TEST_PACKAGES=(desktop-file-utils appstream build-essential debhelper lintian devscripts file xvfb
-    x11-utils xdotool dbus-daemon at-spi2-core python3-pyatspi weston xwayland sway qt6-wayland
-    clang libclang-rt-14-dev libbenchmark-dev shellcheck locales hunspell hunspell-en-us)
+    x11-utils x11-xserver-utils xauth xdotool dbus-daemon at-spi2-core python3-pyatspi openbox
+    wmctrl weston xwayland sway mutter xsettingsd qt6-wayland clang libclang-rt-14-dev
+    libbenchmark-dev shellcheck locales hunspell hunspell-en-us)
 
 # Installs the given Debian packages that are not installed yet. As root it runs apt-get, which
 # prints what it installs as it goes; otherwise it changes nothing, prints the line to paste into

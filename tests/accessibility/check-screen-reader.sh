@@ -4,33 +4,21 @@
 set -euo pipefail
 game=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-printf 'Abba, cab!\n' >"$work/tags.txt"
 # shellcheck source=../common/checks.sh
 . "$here/../common/checks.sh"
-# shellcheck source=../common/xvfb.sh
-. "$here/../common/xvfb.sh"
-start_xvfb "$work"
+start_xvfb
 
-export game work here
-# shellcheck disable=SC2016 # the script is the inner shell's, which expands it
-dbus-run-session -- bash -c '
-    set -euo pipefail
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-    bus=$!
-    (cd "$work" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb exec "$game") \
-        >"$work/game.log" 2>&1 &
-    pid=$!
-    trap "kill $pid $bus 2>/dev/null" EXIT
-    for _ in $(seq 100); do
-        window=$(xdotool search --onlyvisible --name "^Glorvane\$" 2>/dev/null | head -n 1) || true
-        [ -n "$window" ] && break
-        sleep 0.1
-    done
-    [ -n "$window" ] || { cat "$work/game.log"; echo "the game showed no window" >&2; exit 1; }
-    xdotool windowfocus --sync "$window"
-    sleep 0.3
-    xdotool key --delay 50 a
-    sleep 0.3
-    /usr/bin/python3 "$here/read-board.py" org.glorvane.glorvane
-' 2> >(grep -v -e "Failed to set fd limit" >&2)
+# A session bus of its own, and the accessibility bus on it.
+DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus
+export DBUS_SESSION_BUS_ADDRESS
+spawn bus_pid "$work/bus.log" dbus-daemon --session --nofork --nopidfile \
+    --address="$DBUS_SESSION_BUS_ADDRESS"
+wait_until 10 test -S "$work/bus" || { cat "$work/bus.log"; fail "no session bus"; }
+spawn atspi_pid "$work/atspi.log" /usr/libexec/at-spi-bus-launcher --launch-immediately
+
+start_game game 'Abba, cab!' DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" \
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
+window=$(wait_for_window "$pid") || { tail -n 30 "$log"; fail "the game showed no window"; }
+xdotool windowfocus --sync "$window" key a
+# It reads until the board says what it should, or says what it does not.
+/usr/bin/python3 "$here/read-board.py" org.glorvane.glorvane

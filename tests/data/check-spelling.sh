@@ -13,11 +13,10 @@ set -euo pipefail
 tags=$1 list=$2
 command -v hunspell >/dev/null ||
     { echo "hunspell is missing: apt-get install hunspell hunspell-en-us" >&2; exit 1; }
-# hunspell reads its input by the locale's character set.
-export LC_ALL=C.UTF-8
+# shellcheck source=../common/checks.sh
+. "$(dirname "$0")/../common/checks.sh" # C.UTF-8, whose character set hunspell reads by
 
-words=$(mktemp)
-trap 'rm -f "$words"' EXIT
+words=$work/words
 sed -e 's/#.*//' -e 's/[[:space:]]*$//' -e 's/^[[:space:]]*//' -e '/^$/d' "$list" >"$words"
 
 status=0

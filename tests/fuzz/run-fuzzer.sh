@@ -4,8 +4,8 @@
 # the current folder and fails the run.
 set -euo pipefail
 fuzzer=$1 seeds=$2 seconds=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=../common/checks.sh
+. "$(dirname "$0")/../common/checks.sh"
 cp -r "$seeds" "$work/corpus"
 "$fuzzer" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$PWD/" "$work/corpus" 2>"$work/log" ||

@@ -15,8 +15,6 @@ source=$(readlink -f "$1") version=$2
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../common/checks.sh
 . "$here/../common/checks.sh"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 # build NAME TREE UMASK ARGUMENT...: copies the sources, without a developer's build folders, to
 # TREE, and runs there under UMASK the command of the other arguments, which start with its

@@ -10,8 +10,6 @@ set -euo pipefail
 build=$(readlink -f "$1")
 # shellcheck source=../common/checks.sh
 . "$(dirname "$0")/../common/checks.sh"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 files="usr/games/glorvane
 usr/share/applications/org.glorvane.glorvane.desktop

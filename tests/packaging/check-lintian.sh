@@ -8,8 +8,6 @@ set -euo pipefail
 changes=$1
 # shellcheck source=../common/checks.sh
 . "$(dirname "$0")/../common/checks.sh"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 lintian --allow-root --pedantic --info --display-experimental \
     --fail-on error,warning,info,pedantic "$changes" || fail "lintian finds fault with $(basename "$changes")"

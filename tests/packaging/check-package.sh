@@ -11,8 +11,6 @@ deb=$1 dbgsym=$2 source=$3 version=$4
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../common/checks.sh
 . "$here/../common/checks.sh"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 [ "$(dpkg-deb -f "$deb" Package Version Architecture Section)" = "Package: glorvane
 Version: $version

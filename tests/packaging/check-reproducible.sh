@@ -5,8 +5,6 @@ set -euo pipefail
 one=$1 two=$2
 # shellcheck source=../common/checks.sh
 . "$(dirname "$0")/../common/checks.sh"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 for name in glorvane glorvane-dbgsym; do
     first=$(ls "$one/${name}"_*.deb) second=$(ls "$two/${name}"_*.deb)

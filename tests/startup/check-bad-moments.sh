@@ -11,32 +11,33 @@
 #   a folder named with escapes     the refusal is one harmless line on standard error
 #   a very long path                the refusal's box shows it within the screen's width
 set -euo pipefail
-# shellcheck disable=SC2034 # used in the commands that `started` evals
 game=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
 # shellcheck source=../common/checks.sh
 . "$here/../common/checks.sh"
-# shellcheck source=../common/xvfb.sh
-. "$here/../common/xvfb.sh"
-start_xvfb "$work"
+start_xvfb
 # No tags in the data folders: a folder without tags.txt has none at all.
 export XDG_DATA_HOME=$work/no-data XDG_DATA_DIRS=$work/no-data
 screen_width=$(xdpyinfo | awk '/dimensions:/ {sub(/x.*/, "", $2); print $2}')
 
 answer() { xdotool windowfocus --sync "$1" key Return; }
 
-# started FOLDER REDIRECTION...: starts the game in FOLDER with standard error as the rest of
-# the line says, in the background, and sets pid.
+# started FOLDER ERROR: starts the game in FOLDER, in the background, with its standard error
+# as ERROR says: closed, broken (a pipe whose reader has gone), full (the pipe on descriptor
+# 3, which nobody reads), or the name of a file; sets pid. It is stopped when the check ends.
 started() {
-    local folder=$1
-    shift
-    (cd "$folder" && eval "exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY \"\$game\" $*") &
+    local folder=$1 error=$2 run=(env -C "$1" -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$game")
+    case $error in
+    closed) "${run[@]}" 2>&- & ;;
+    broken) "${run[@]}" 2> >(exit 0) & ;;
+    full) "${run[@]}" 2>&3 & ;;
+    *) "${run[@]}" 2>"$error" & ;;
+    esac
     pid=$!
-    at_exit "kill -KILL $pid 2>/dev/null"
+    at_exit stop "$pid"
 }
 
-# refuses_and_goes_on REDIRECTION: a game with a tags.txt, which then goes; New Game's refusal
+# refuses_and_goes_on ERROR: a game with a tags.txt, which then goes; New Game's refusal
 # shows its box, OK leaves the game as it was, and Ctrl+X ends it with status 0.
 refuses_and_goes_on() {
     local folder
@@ -51,7 +52,7 @@ refuses_and_goes_on() {
         box=$(wait_for_window "$pid" "$window") || fail "no refusal box in round $round ($*)"
         answer "$box"
         if ! wait_for_windows "$pid" 1; then
-            kill -0 "$pid" 2>/dev/null || { wait "$pid" || status=$?; fail "the refusal ended the game ($*): status ${status:-0}"; }
+            ! ended "$pid" || { wait "$pid" || status=$?; fail "the refusal ended the game ($*): status ${status:-0}"; }
             fail "the refusal box stayed after OK in round $round ($*)"
         fi
     done
@@ -60,7 +61,7 @@ refuses_and_goes_on() {
     [ "$exit_status" = 0 ] || fail "Ctrl+X: status $exit_status ($*)"
 }
 
-# refuses_at_start_up REDIRECTION: no tags.txt: the box shows, and OK ends the game with status 1.
+# refuses_at_start_up ERROR: no tags.txt: the box shows, and OK ends the game with status 1.
 refuses_at_start_up() {
     mkdir -p "$work/empty"
     started "$work/empty" "$@"
@@ -71,24 +72,24 @@ refuses_at_start_up() {
 }
 
 # Standard error closed: without care the X connection would take its number.
-refuses_at_start_up '2>&-'
-XDG_RUNTIME_DIR='' refuses_at_start_up '2>&-' # Qt warns of the runtime folder on its way
-refuses_and_goes_on '2>&-'
+refuses_at_start_up closed
+XDG_RUNTIME_DIR='' refuses_at_start_up closed # Qt warns of the runtime folder on its way
+refuses_and_goes_on closed
 echo "standard error closed: the boxes show, the game goes on after a refusal"
 
 # A pipe whose reader has gone.
-refuses_at_start_up '2> >(exit 0)'
-refuses_and_goes_on '2> >(exit 0)'
+refuses_at_start_up broken
+refuses_and_goes_on broken
 echo "standard error a pipe nobody reads any more: the same"
 
 # A pipe that nobody reads, full before the game writes a byte to it.
 mkfifo "$work/full"
 exec 3<>"$work/full"
 head -c 65536 /dev/zero >&3
-refuses_and_goes_on '2>&3'
+refuses_and_goes_on full
 folder=$(mktemp -d "$work/game.XXXX")
 printf 'Abba, cab!\n' >"$folder/tags.txt"
-started "$folder" '2>&3'
+started "$folder" full
 window=$(wait_for_window "$pid") || fail "no game window with a full pipe"
 rm "$folder/tags.txt"
 xdotool windowfocus --sync "$window" key F2
@@ -102,8 +103,7 @@ echo "standard error a full pipe: the same, and SIGTERM is answered"
 if [ "$(id -u)" = 0 ] && [ -r /proc/kmsg ]; then
     mkdir "$work/kmsg"
     ln -s /proc/kmsg "$work/kmsg/tags.txt"
-    # shellcheck disable=SC2016 # expanded where `started` evals it
-    started "$work/kmsg" '2>"$work/kmsg.log"'
+    started "$work/kmsg" "$work/kmsg.log"
     # Whatever the log holds now, New Game ends: a refusal, or a game on what it gave.
     wait_for_window "$pid" >/dev/null || { cat "$work/kmsg.log"; fail "New Game on /proc/kmsg did not end"; }
     kill -TERM "$pid"
@@ -116,8 +116,7 @@ fi
 # Terminal escapes in a folder's name: clear the screen, set the title, ring, break the line.
 name=$'folder\e[2J\e]0;owned\a\nsecond line'
 mkdir "$work/$name"
-# shellcheck disable=SC2016 # expanded where `started` evals it
-started "$work/$name" '2>"$work/escapes.log"'
+started "$work/$name" "$work/escapes.log"
 box=$(wait_for_window "$pid") || fail "no refusal box in the folder with escapes"
 answer "$box"
 wait_for_exit "$pid" || fail "OK did not end the game"
@@ -129,7 +128,7 @@ echo "a folder named with escapes: $(head -c 90 "$work/escapes.log")..."
 
 # A path far wider than the screen, in the refusal's box.
 mkdir -p "$work/short"
-started "$work/short" '2>/dev/null'
+started "$work/short" /dev/null
 box=$(wait_for_window "$pid") || fail "no refusal box"
 short_height=$(xwininfo -id "$box" | awk '/Height:/ {print $2}')
 answer "$box"
@@ -137,7 +136,7 @@ wait_for_exit "$pid" || true
 long=$work
 for letter in a b c d e f g h; do long=$long/$(printf "$letter%.0s" $(seq 120)); done
 mkdir -p "$long"
-started "$long" '2>/dev/null'
+started "$long" /dev/null
 box=$(wait_for_window "$pid") || fail "no refusal box for the long path"
 width=$(xwininfo -id "$box" | awk '/Width:/ {print $2}')
 height=$(xwininfo -id "$box" | awk '/Height:/ {print $2}')

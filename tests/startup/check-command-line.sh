@@ -5,8 +5,6 @@
 # shellcheck disable=SC2015 # "A && B || fail": fails unless both hold, as meant
 set -euo pipefail
 game=$(readlink -f "$1") version=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 # shellcheck source=../common/checks.sh
 . "$(dirname "$0")/../common/checks.sh"
 

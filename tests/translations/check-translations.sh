@@ -5,8 +5,6 @@
 set -euo pipefail
 source=$1 lupdate=$2 lrelease=$3
 . "$(dirname "$0")/../common/checks.sh"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 cp "$source"/translations/glorvane_*.ts "$work/"
 others=()
 for ts in "$work"/glorvane_*.ts; do [ "$(basename "$ts")" = glorvane_en.ts ] || others+=("$ts"); done
