@@ -30,7 +30,7 @@ struct Refusal {
 // What became of something that can fail: it was done, it failed for a reason, or it was given up
 // because the player asked to end the program. Every operation of the game that can fail reports
 // this way; check done() before using anything else it returns.
-struct Outcome {
+struct [[nodiscard]] Outcome {
     enum class Status { Done, Failed, Abandoned };
 
     Status status = Status::Done;

@@ -10,7 +10,7 @@
 #include <string>
 
 // The outcome of PickTag and, when it is done, the tag.
-struct TagPick {
+struct [[nodiscard]] TagPick {
     Outcome outcome;
     std::u32string tag; // the chosen line, decoded, as the file spells it
 };
