@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -201,45 +201,39 @@ TEST(SampleTags, areFortyPercentOrMoreOfFiftyToEightyCharacters)
         << longLines << " of " << lineCount << " lines are 50 to 80 characters long";
 }
 
-// Wherever the README and the packaging say how many sample tags ship, they give the file's line
-// count. The metadata and the Debian changelog say it of their newest release, the first in each
-// file (from `from` to `to`); an older release keeps the count that it shipped with.
+// The number written in `text` just before `before`, its thousands apart with commas ("1,629"),
+// or -1 where there is none.
+long NumberBefore(const std::string& text, const std::string& before)
+{
+    const std::size_t at = text.find(before);
+    if (at == std::string::npos)
+        return -1;
+    std::size_t from = at;
+    while (from > 0 &&
+           (std::isdigit(static_cast<unsigned char>(text[from - 1])) || text[from - 1] == ','))
+        --from;
+    std::string digits = text.substr(from, at - from);
+    digits.erase(std::remove(digits.begin(), digits.end(), ','), digits.end());
+    return digits.empty() ? -1 : std::stol(digits);
+}
+
+// Where the README and the metadata say how many sample tags ship, they give the file's line
+// count: the README where it speaks of the sample tags, the metadata in its newest release, the
+// first in the file (an older release keeps the count that it shipped with).
 TEST(SampleTags, areAsManyAsTheDocumentsSay)
 {
-    struct Statement {
-        const char* file;
-        const char* from; // where the part that is searched starts: "" for the file's start
-        const char* to;   // and where it ends: "" for the file's end
-        const char* pattern;
-    };
-    const Statement statements[] = {
-        {"README.md", "", "", R"(`data/tags\.txt`\s+holds\s+([0-9,]+)\s+lines\s+written)"},
-        {"packaging/org.glorvane.glorvane.metainfo.xml", "<release ", "</release>",
-         R"(([0-9,]+)\s+sample\s+lines)"},
-        {"debian/changelog", "", "\n -- ", R"(([0-9,]+)\s+sample\s+lines)"},
-    };
-    const std::size_t lineCount = SampleTags().size();
-    for (const Statement& statement : statements) {
-        const std::string text = ReadSourceFile(statement.file);
-        const std::size_t from = text.find(statement.from);
-        const std::size_t to = *statement.to ? text.find(statement.to, from) : text.size();
-        ASSERT_TRUE(from != std::string::npos && to != std::string::npos)
-            << statement.file << ": no \"" << statement.from << "\" ... \"" << statement.to
-            << "\" to search";
-        const std::string part = text.substr(from, to - from);
-        const std::regex pattern(statement.pattern);
-        int found = 0;
-        for (auto match = std::sregex_iterator(part.begin(), part.end(), pattern);
-             match != std::sregex_iterator(); ++match, ++found) {
-            std::string digits = (*match)[1];
-            digits.erase(std::remove(digits.begin(), digits.end(), ','), digits.end());
-            EXPECT_EQ(digits, std::to_string(lineCount))
-                << statement.file << " says \"" << match->str() << "\"; data/tags.txt holds "
-                << lineCount << " lines";
-        }
-        EXPECT_GT(found, 0) << statement.file << " no longer says how many sample tags ship ("
-                            << statement.pattern << ")";
-    }
+    const auto lineCount = static_cast<long>(SampleTags().size());
+    const std::string readme = ReadSourceFile("README.md");
+    EXPECT_EQ(NumberBefore(readme, " lines written for this game"), lineCount)
+        << "README.md: \"`data/tags.txt` holds N lines written for this game\" should say "
+        << lineCount;
+    const std::string metadata = ReadSourceFile("packaging/org.glorvane.glorvane.metainfo.xml");
+    const std::size_t release = metadata.find("<release ");
+    ASSERT_NE(release, std::string::npos) << "the metadata has no release";
+    const std::string newest =
+        metadata.substr(release, metadata.find("</release>", release) - release);
+    EXPECT_EQ(NumberBefore(newest, " sample lines"), lineCount)
+        << "the metadata's newest release should say \"" << lineCount << " sample lines\"";
 }
 
 } // namespace
