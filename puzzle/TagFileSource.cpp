@@ -12,10 +12,24 @@ namespace {
 bool IsThere(const std::string& path)
 {
     struct stat status {};
-    return ::lstat(path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
+    return ::lstat(path.c_str(), &status) == 0 || !LeavesNoFileThere(errno);
 }
 
 } // namespace
+
+bool LeavesNoFileThere(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+    case ELOOP:
+    case ENAMETOOLONG:
+    case EACCES:
+        return true;
+    default:
+        return false;
+    }
+}
 
 TagFileSource::TagFileSource(std::vector<std::string> places) : places(std::move(places))
 {

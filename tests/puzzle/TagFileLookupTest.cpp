@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string.h>
+
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -97,31 +101,53 @@ TEST_F(TagFileLookup, refusesAFileThatIsThereButCannotBeRead)
     }
 }
 
-// A place that cannot hold the file because a folder on its way is not one is passed over, as a
-// missing file is; a name that the system cannot look up for any other reason is there, and
-// refused with the system's reason.
-TEST_F(TagFileLookup, passesOverAPlaceOnlyWhenThereIsNoFileToFindThere)
+// A place where no file can be reached (a folder on its way that is not one, a link that loops,
+// a name too long) is passed over, as a missing file is, and the next place is read.
+TEST_F(TagFileLookup, passesOverAPlaceWhereNoFileCanBeReached)
 {
     Put(2, "2");
+    const std::filesystem::path user = data.path / "user";
     const struct {
         const char* name;
-        std::filesystem::path make; // the user's glorvane folder, made as below
-        bool loop;                  // a link to itself, rather than a file
-        std::string read;
+        void (*make)(const std::filesystem::path& user);
     } cases[] = {
-        {"a file where a folder should be (ENOTDIR)", data.path / "user/glorvane", false, "2"},
-        {"a link that loops (ELOOP)", data.path / "user/glorvane", true, "refused: ELOOP"},
+        {"a file where a folder should be (ENOTDIR)",
+         [](const std::filesystem::path& user) {
+             std::filesystem::create_directories(user);
+             std::ofstream(user / "glorvane") << "not a folder";
+         }},
+        {"a link that loops (ELOOP)",
+         [](const std::filesystem::path& user) {
+             std::filesystem::create_directories(user);
+             std::filesystem::create_symlink(user / "glorvane", user / "glorvane");
+         }},
     };
     for (const auto& c : cases) {
-        std::filesystem::remove_all(data.path / "user");
-        std::filesystem::create_directories(c.make.parent_path());
-        if (c.loop)
-            std::filesystem::create_symlink(c.make, c.make);
-        else
-            current.Write("not a folder", c.make.string());
+        std::filesystem::remove_all(user);
+        c.make(user);
         TagFileSource source(places);
-        EXPECT_EQ(Read(source), c.read) << c.name;
+        EXPECT_EQ(Read(source), "2") << c.name;
     }
+    // A data folder whose name is longer than the system takes (ENAMETOOLONG).
+    places[1] = std::string(5000, 'x') + "/glorvane/tags.txt";
+    places[1].front() = '/';
+    TagFileSource source(places);
+    EXPECT_EQ(Read(source), "2") << "a name too long";
+}
+
+// Which errors of looking a name up say that no file can be reached there, so that the next place
+// is looked in; any other (the disk failing, say) is the file's, refused with that reason.
+TEST(TagFileSource, tellsWhichLookupErrorsLeaveNoFileThere)
+{
+    const struct {
+        int error;
+        bool noFile;
+    } cases[] = {
+        {ENOENT, true}, {ENOTDIR, true}, {ELOOP, true},   {ENAMETOOLONG, true},
+        {EACCES, true}, {EIO, false},    {ENOMEM, false}, {EOVERFLOW, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LeavesNoFileThere(c.error), c.noFile) << strerrorname_np(c.error);
 }
 
 TEST_F(TagFileLookup, saysWhereItLookedWhenThereIsNoneAnywhere)
