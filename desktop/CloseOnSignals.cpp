@@ -11,24 +11,60 @@
 
 namespace {
 
-// The handler may do next to nothing: it writes a byte, and the event loop, which watches the
-// other end, does the rest.
-int signalled[2] = {-1, -1};
+// How long the event loop has to answer a signal before the process ends without it.
+constexpr unsigned kGraceSeconds = 1;
 
-void Notify(int)
+// The handlers may do next to nothing: a first signal writes a byte, and the event loop, which
+// watches the other end, does the rest. What they use is the C library's async-signal-safe few.
+int signalled[2] = {-1, -1};
+volatile sig_atomic_t received = 0; // the first signal, until the event loop answers it
+
+[[noreturn]] void EndNow(int signal)
 {
+    ::_exit(128 + signal);
+}
+
+void Notify(int signal)
+{
+    if (received != 0)
+        EndNow(signal); // a second one: the first has not been answered
+    received = signal;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(signalled[0], &byte, 1);
+    ::alarm(kGraceSeconds);
+}
+
+void GraceOver(int)
+{
+    if (received != 0)
+        EndNow(received);
 }
 
 void CloseEveryWindow()
 {
     char bytes[16];
     [[maybe_unused]] const ssize_t read = ::read(signalled[1], bytes, sizeof bytes);
+    ::alarm(0);
     // Every top-level window, shown or not yet: the game's window may still be reading its first
     // tag when the signal comes.
     for (QWidget* window : QApplication::topLevelWidgets())
         window->close();
+}
+
+void Handle(int signal, void (*handler)(int))
+{
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(signal, &action, nullptr);
+}
+
+// Whether the signal was ignored when the program started (nohup, a shell's background job).
+bool Ignored(int signal)
+{
+    struct sigaction current {};
+    return sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
 }
 
 } // namespace
@@ -39,10 +75,9 @@ void CloseOnSignals()
         return; // the signals keep their default, which ends the process at once
     auto* notifier = new QSocketNotifier(signalled[1], QSocketNotifier::Read, qApp);
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, CloseEveryWindow);
-    struct sigaction action {};
-    action.sa_handler = Notify;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGHUP, SIGINT})
-        sigaction(signal, &action, nullptr);
+    Handle(SIGALRM, GraceOver);
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        if (!Ignored(signal))
+            Handle(signal, Notify);
+    }
 }

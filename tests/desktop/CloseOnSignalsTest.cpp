@@ -1,0 +1,93 @@
+#include "CloseOnSignals.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+// Each case runs in a process of its own, with an application on the offscreen platform, gets
+// `signals` and then does `then`; the test reads how the process ended.
+struct SignalCase {
+    const char* name;
+    int ignoredAtStart; // a signal ignored when the program started, or 0
+    int signals[2];     // sent one after the other, 0 for none
+    bool eventLoop;     // the event loop runs (with a window) rather than the program being stuck
+    int status;         // the exit status
+};
+
+[[noreturn]] void RunCase(const SignalCase& c)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (c.ignoredAtStart != 0)
+        std::signal(c.ignoredAtStart, SIG_IGN);
+    int argc = 1;
+    char name[] = "glorvane";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    CloseOnSignals();
+    QWidget window;
+    const auto send = [&c] {
+        for (int signal : c.signals) {
+            if (signal != 0)
+                std::raise(signal);
+        }
+    };
+    if (c.eventLoop) {
+        window.show();
+        QTimer::singleShot(0, send);
+        std::_Exit(app.exec());
+    }
+    send();
+    // Stuck, as in a read that never returns: longer than the grace, shorter than the test's
+    // patience.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    std::_Exit(0);
+}
+
+TEST(CloseOnSignalsTest, closesTheWindowOrEndsAStuckProcessWithinASecond)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const SignalCase cases[] = {
+        {"SIGTERM answered by the event loop", 0, {SIGTERM, 0}, true, 0},
+        {"SIGINT answered by the event loop", 0, {SIGINT, 0}, true, 0},
+        {"SIGTERM to a stuck program, after the grace", 0, {SIGTERM, 0}, false, 128 + SIGTERM},
+        {"SIGHUP to a stuck program, after the grace", 0, {SIGHUP, 0}, false, 128 + SIGHUP},
+        {"SIGHUP ignored from the start (nohup)", SIGHUP, {SIGHUP, 0}, false, 0},
+        {"SIGINT ignored from the start (a background job)", SIGINT, {SIGINT, SIGINT}, false, 0},
+    };
+    for (const SignalCase& c : cases)
+        EXPECT_EXIT(RunCase(c), ::testing::ExitedWithCode(c.status), "") << c.name;
+}
+
+// A second signal ends the process at once, well within the grace of the first.
+[[noreturn]] void SignalTwiceQuickly()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "glorvane";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    CloseOnSignals();
+    std::raise(SIGTERM);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::raise(SIGTERM);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::_Exit(0);
+}
+
+TEST(CloseOnSignalsTest, aSecondSignalDoesNotWaitForTheGrace)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(SignalTwiceQuickly(), ::testing::ExitedWithCode(128 + SIGTERM), "");
+}
+
+} // namespace
