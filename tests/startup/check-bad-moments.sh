@@ -10,6 +10,9 @@
 #                                   skipped otherwise)
 #   a folder named with escapes     the refusal is one harmless line on standard error
 #   a very long path                the refusal's box shows it within the screen's width
+#   a start stuck in the C library  SIGTERM ends it within about a second, with status 143 (TZ
+#                                   names a FIFO, which localtime opens and waits on)
+#   SIGHUP ignored, as by nohup     the game lives through a SIGHUP, and SIGTERM ends it
 set -euo pipefail
 game=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -145,3 +148,28 @@ wait_for_exit "$pid" || true
 [ "$width" -le "$screen_width" ] || fail "the box is $width pixels wide on a screen of $screen_width"
 [ "$height" -gt "$short_height" ] || fail "the long path is not broken onto more lines: $height high"
 echo "a path of $(wc -c <<<"$long") bytes: a box of $width x $height on a screen $screen_width wide"
+
+# A start that is stuck in the C library, which opens the FIFO that TZ names and waits for a
+# writer that never comes: the signal's handler ends it, as the event loop cannot answer.
+mkfifo "$work/tz"
+mkdir "$work/stuck"
+printf 'Abba, cab!\n' >"$work/stuck/tags.txt"
+spawn pid "$work/stuck.log" env -C "$work/stuck" TZ="$work/tz" "$game"
+in_fifo() { grep -qx wait_for_partner "/proc/$pid/wchan"; }
+wait_until 10 in_fifo || fail "the game did not wait on the FIFO that TZ names"
+kill -TERM "$pid"
+wait_for_exit "$pid" 3 || fail "SIGTERM did not end a start stuck in localtime"
+[ "$exit_status" = 143 ] || fail "SIGTERM ended a stuck start with status $exit_status"
+echo "a start stuck in localtime on a FIFO: SIGTERM ends it, status $exit_status"
+
+# Started as nohup starts it, with SIGHUP ignored: the end of the terminal does not end the game.
+mkdir "$work/nohup"
+printf 'Abba, cab!\n' >"$work/nohup/tags.txt"
+spawn pid "$work/nohup.log" env -C "$work/nohup" --ignore-signal=HUP "$game"
+window=$(wait_for_window "$pid") || { cat "$work/nohup.log"; fail "no game window"; }
+kill -HUP "$pid"
+! wait_until 2 ended "$pid" || fail "SIGHUP ended a game that was started with it ignored"
+kill -TERM "$pid"
+wait_for_exit "$pid" || fail "SIGTERM did not end the game"
+[ "$exit_status" = 0 ] || fail "SIGTERM: status $exit_status"
+echo "SIGHUP ignored at the start: the game lives through it, and SIGTERM ends it with status 0"
