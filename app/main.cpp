@@ -44,7 +44,7 @@ int main(int argc, char* argv[])
     }
 
     const FramePlan plan = PlanFrame(ReadDesktopFacts());
-    const auto app = CreateApplication(argv[0], plan.platform);
+    const auto app = CreateApplication(plan.platform);
     InstallTranslations();
     SetGameIdentity();
     CloseOnSignals();

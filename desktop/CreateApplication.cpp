@@ -86,14 +86,15 @@ void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
 
 } // namespace
 
-std::unique_ptr<QApplication> CreateApplication(const char* program, const QByteArray& platform)
+std::unique_ptr<QApplication> CreateApplication(const QByteArray& platform)
 {
-    // Qt keeps the arguments for the application's life.
-    static QByteArray name;
+    // Qt keeps the arguments for the application's life. It names the program's windows on X11
+    // (their WM_CLASS) after the first, which is the game's name whatever the program was
+    // started as: an empty or odd argv[0], or none, would leave them unnamed.
+    static QByteArray name = "glorvane";
     static QByteArray platformOption = "-platform";
     static QByteArray platformName;
     static std::vector<char*> arguments;
-    name = program;
     platformName = platform;
     arguments = {name.data()};
     if (!platformName.isEmpty())

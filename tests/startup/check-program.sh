@@ -105,6 +105,24 @@ wait_for_exit "$pid" || fail "Ctrl+X did not end the program"
 [ "$exit_status" = 0 ] || { cat "$log"; fail "Ctrl+X ended the program with status $exit_status"; }
 echo "with tags.txt: the 727-pixel window, its class and icons, the keyboard without a click, the win box over it, and Ctrl+X ends it with status 0"
 
+# However the program was started, its window has the game's class: argv[0] empty, a bare "/",
+# and no arguments at all (argc 0, which only execve gives).
+for started in empty slash none; do
+    # shellcheck disable=SC2016 # the inner shell's and python's own arguments
+    case $started in
+    empty) spawn pid "$work/class.log" bash -c 'cd "$1" && exec -a "" "$2"' - "$work/game" "$game" ;;
+    slash) spawn pid "$work/class.log" bash -c 'cd "$1" && exec -a / "$2"' - "$work/game" "$game" ;;
+    none) spawn pid "$work/class.log" env -C "$work/game" python3 -c \
+        'import ctypes, sys; ctypes.CDLL(None).execv(sys.argv[1].encode(), (ctypes.c_char_p * 1)())' "$game" ;;
+    esac
+    window=$(wait_for_window "$pid") || { cat "$work/class.log"; fail "no game window with argv[0] $started"; }
+    class=$(xprop -id "$window" WM_CLASS)
+    [ "$class" = 'WM_CLASS(STRING) = "glorvane", "org.glorvane.glorvane"' ] ||
+        fail "with argv[0] $started: $class"
+    stop "$pid"
+done
+echo "with argv[0] empty, \"/\" and none: the same class"
+
 # A tag without letters is won at once: the win box before the window, which opens after OK.
 mkdir "$work/won"
 printf '1, 2, 3!\n' >"$work/won/tags.txt"
