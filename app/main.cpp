@@ -43,7 +43,10 @@ int main(int argc, char* argv[])
         break;
     }
 
-    const FramePlan plan = PlanFrame(ReadDesktopFacts());
+    const DesktopFacts desktop = ReadDesktopFacts();
+    if (const QString why = WhyNotWayland(desktop); !why.isEmpty())
+        SayOnStandardError(why.toStdString());
+    const FramePlan plan = PlanFrame(desktop);
     const auto app = CreateApplication(plan.platform);
     InstallTranslations();
     SetGameIdentity();

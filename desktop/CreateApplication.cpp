@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -19,8 +20,10 @@ struct HeldMessage {
     QString text;
 };
 
-// Qt's messages while the application is created.
+// Qt's messages about its platform while the application is created; Qt may give them from any
+// of its threads.
 QList<HeldMessage> held;
+std::mutex heldMutex;
 
 // Whether Qt said something that starts with `start`, in `category` when one is given.
 bool Said(const char* category, const QString& start)
@@ -74,14 +77,28 @@ QString WhyNoStart(const QString& lastWords)
         .arg(plugin, installed);
 }
 
+// Whether a message is one of those in which Qt tells, on its way, why a platform did not start:
+// the one line of WhyNoStart stands for them when none does.
+bool IsAboutThePlatform(const QMessageLogContext& context, const QString& text)
+{
+    return QByteArray(context.category).startsWith("qt.qpa.") ||
+           text.startsWith(QLatin1String("Failed to create wl_display"));
+}
+
 void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (type != QtFatalMsg) {
-        held.append({type, QByteArray(context.category), text});
+    if (type == QtFatalMsg) {
+        SayOnStandardError(WhyNoStart(text).toStdString());
+        std::_Exit(EXIT_FAILURE);
+    }
+    // Any other is said at once: Qt may end the process right after it, from any thread (a
+    // Wayland connection that broke), and nothing held would be said then.
+    if (!IsAboutThePlatform(context, text)) {
+        SayOnStandardError(qFormatLogMessage(type, context, text).toStdString());
         return;
     }
-    SayOnStandardError(WhyNoStart(text).toStdString());
-    std::_Exit(EXIT_FAILURE);
+    const std::lock_guard lock(heldMutex);
+    held.append({type, QByteArray(context.category), text});
 }
 
 } // namespace
@@ -106,6 +123,8 @@ std::unique_ptr<QApplication> CreateApplication(const QByteArray& platform)
     qInstallMessageHandler(HoldOrEnd);
     auto app = std::make_unique<QApplication>(count, arguments.data());
     SayQtMessagesOnStandardError();
+    // The platform started after all (the second of two, say): what Qt said of the first.
+    const std::lock_guard lock(heldMutex);
     for (const HeldMessage& message : std::as_const(held)) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
         qt_message_output(message.type, context, message.text);

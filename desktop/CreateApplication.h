@@ -12,5 +12,6 @@
 // and exit status 1: no display there (no DISPLAY, a dead X server, a Wayland socket that is not
 // there), or a platform plugin that is not installed or cannot be loaded, with the plugins that
 // are. Qt's other messages, of the start and later, go to standard error as SayOnStandardError
-// says them. Call it once.
+// says them, at once, whatever thread gives them: Qt may end the process right after one (a
+// Wayland connection that broke). Call it once.
 std::unique_ptr<QApplication> CreateApplication(const QByteArray& platform = {});

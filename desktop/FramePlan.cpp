@@ -1,5 +1,8 @@
 #include "FramePlan.h"
 
+#include "SystemReason.h"
+#include "Translations.h"
+
 namespace {
 
 bool IsWayland(const QByteArray& platform)
@@ -12,9 +15,15 @@ bool IsWayland(const QByteArray& platform)
 FramePlan PlanFrame(const DesktopFacts& facts)
 {
     const WaylandDesktop& wayland = facts.wayland;
-    const bool ownFrameNeeded = wayland.reachable && !wayland.serverFrames;
+    const bool ownFrameNeeded = wayland.reachable() && !wayland.serverFrames;
     if (!facts.chosenPlatform.isEmpty())
         return {{}, IsWayland(facts.chosenPlatform) && ownFrameNeeded};
+    // A compositor that is there but gives no answer would keep Qt waiting, or end the game
+    // from its Wayland platform: X11, where there is one, rather than that.
+    const bool waylandFailed = wayland.answer == WaylandDesktop::Answer::Silent ||
+                               wayland.answer == WaylandDesktop::Answer::Broken;
+    if (waylandFailed)
+        return facts.x11.answers ? FramePlan{"xcb", false} : FramePlan{};
     if (!ownFrameNeeded)
         return {};
     // Either road falls back on the other, should its platform not start after all.
@@ -30,7 +39,49 @@ DesktopFacts ReadDesktopFacts()
     if (!facts.chosenPlatform.isEmpty() && !IsWayland(facts.chosenPlatform))
         return facts;
     facts.wayland = ProbeWaylandDesktop();
-    if (facts.chosenPlatform.isEmpty() && facts.wayland.reachable && !facts.wayland.serverFrames)
+    const bool frameLeft = facts.wayland.reachable() && !facts.wayland.serverFrames;
+    const bool failed =
+        !facts.wayland.reachable() && facts.wayland.answer != WaylandDesktop::Answer::NoCompositor;
+    if (facts.chosenPlatform.isEmpty() && (frameLeft || failed))
         facts.x11 = ProbeX11Desktop();
     return facts;
+}
+
+QString WhyNotWayland(const DesktopFacts& facts)
+{
+    const QString display = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+    const auto say = [](const char* text) { return Translated("StartUp", text); };
+    QString why;
+    switch (facts.wayland.answer) {
+    case WaylandDesktop::Answer::Silent:
+        //: %1: the Wayland display's name (WAYLAND_DISPLAY), %2: a time in milliseconds. A
+        //: sentence of its own on standard error; the next one says what the game does instead.
+        why = say(QT_TRANSLATE_NOOP("StartUp", "glorvane: the Wayland compositor on %1 gave no "
+                                               "answer within %2 ms."))
+                  .arg(display)
+                  .arg(kWaylandDeadline.count());
+        break;
+    case WaylandDesktop::Answer::Broken:
+        //: %1: the Wayland display's name (WAYLAND_DISPLAY), %2: the system's words for why,
+        //: such as "Protocol error". A sentence of its own on standard error.
+        why = say(QT_TRANSLATE_NOOP("StartUp", "glorvane: the Wayland compositor on %1 broke the "
+                                               "connection: %2."))
+                  .arg(display, SystemReason(facts.wayland.error));
+        break;
+    case WaylandDesktop::Answer::NoCompositor:
+    case WaylandDesktop::Answer::Answered:
+        return {};
+    }
+    if (!facts.chosenPlatform.isEmpty())
+        return why;
+    if (facts.x11.answers) {
+        //: Follows, on the same line, the sentence that says why the Wayland compositor is not
+        //: used.
+        return why + QLatin1Char(' ') +
+               say(QT_TRANSLATE_NOOP("StartUp", "The game runs through X11 instead."));
+    }
+    //: Follows, on the same line, the sentence that says why the Wayland compositor is not used;
+    //: the game then cannot start.
+    return why + QLatin1Char(' ') +
+           say(QT_TRANSLATE_NOOP("StartUp", "There is no X11 display to run on instead."));
 }

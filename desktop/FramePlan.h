@@ -4,6 +4,7 @@
 #include "X11Probe.h"
 
 #include <QByteArray>
+#include <QString>
 
 // How the game gets the frame that its windows need on the desktop it starts on: a caption, a
 // minimise button where the desktop shows one, a close box, and no maximise button; sharp, and
@@ -41,3 +42,8 @@ FramePlan PlanFrame(const DesktopFacts& facts);
 // The facts of the desktop that the process is started on: the environment, the Wayland
 // compositor's registry and the X server's settings, each asked only when it may count.
 DesktopFacts ReadDesktopFacts();
+
+// The line for standard error, in the player's language, that says why a Wayland compositor
+// that is there is not used (it gave no answer in time, or broke the connection) and what the
+// game does instead; empty when there is nothing to say.
+QString WhyNotWayland(const DesktopFacts& facts);

@@ -1,15 +1,26 @@
 #include "WaylandProbe.h"
 
+#include "ErrorLine.h"
+
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <wayland-client.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 struct Probe {
     WaylandDesktop desktop;
@@ -49,44 +60,170 @@ void Global(void* data, wl_registry* registry, uint32_t name, const char* interf
 void GlobalRemove(void*, wl_registry*, uint32_t) {}
 const wl_registry_listener kRegistryListener = {Global, GlobalRemove};
 
-// Whether the socket that the client library would connect to is there: WAYLAND_DISPLAY, or
-// wayland-0, in XDG_RUNTIME_DIR unless it is an absolute path. Without one the library would
-// only say, on standard error, that it has nowhere to look. Never with WAYLAND_SOCKET.
-bool SocketIsThere()
+void Done(void* data, wl_callback*, uint32_t)
 {
-    // A connection that a launcher has handed over is Qt's alone: the library would take it.
-    if (std::getenv("WAYLAND_SOCKET"))
-        return false;
+    *static_cast<bool*>(data) = true;
+}
+const wl_callback_listener kCallbackListener = {Done};
+
+// The client library's own lines (a compositor's error, above all) as the game says its own:
+// one line, escaped, never waiting for standard error.
+void SayLibraryLine(const char* format, va_list arguments)
+{
+    char line[1024];
+    std::vsnprintf(line, sizeof line, format, arguments);
+    std::string text = line;
+    if (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    SayOnStandardError("libwayland: " + text);
+}
+
+// The socket's path that the client library would connect to: WAYLAND_DISPLAY, or wayland-0, in
+// XDG_RUNTIME_DIR unless it is an absolute path; empty where there is none to look for.
+std::string SocketPath()
+{
     const char* display = std::getenv("WAYLAND_DISPLAY");
     std::string path = display && *display ? display : "wayland-0";
     if (path.front() != '/') {
         const char* runtime = std::getenv("XDG_RUNTIME_DIR");
         if (!runtime || !*runtime)
-            return false;
+            return {};
         path = std::string(runtime) + '/' + path;
     }
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISSOCK(status.st_mode);
+    return path;
+}
+
+int MillisecondsUntil(Clock::time_point deadline)
+{
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+}
+
+// Waits until `fd` is ready for `events`, by the deadline.
+bool Ready(int fd, short events, Clock::time_point deadline)
+{
+    pollfd ready{fd, events, 0};
+    int n;
+    do {
+        n = ::poll(&ready, 1, MillisecondsUntil(deadline));
+    } while (n < 0 && errno == EINTR);
+    return n == 1;
+}
+
+// A connection to the socket at `path`, made without waiting past the deadline; -1 with errno,
+// ETIMEDOUT for a socket that never takes it.
+int Connect(const std::string& path, Clock::time_point deadline)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return -1;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+        return fd;
+    if (errno == EINPROGRESS || errno == EAGAIN) {
+        int error = 0;
+        socklen_t size = sizeof error;
+        if (Ready(fd, POLLOUT, deadline) &&
+            ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0)
+            return fd;
+        errno = error != 0 ? error : ETIMEDOUT;
+    }
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return -1;
+}
+
+// One round trip with the compositor by the deadline: everything asked so far is sent, and
+// everything that it answers before its reply to a sync is taken.
+WaylandDesktop::Answer RoundTrip(wl_display* display, Clock::time_point deadline)
+{
+    bool done = false;
+    wl_callback* callback = wl_display_sync(display);
+    wl_callback_add_listener(callback, &kCallbackListener, &done);
+    WaylandDesktop::Answer answer = WaylandDesktop::Answer::Answered;
+    const int fd = wl_display_get_fd(display);
+    while (!done) {
+        if (wl_display_flush(display) < 0) {
+            if (errno != EAGAIN) {
+                answer = WaylandDesktop::Answer::Broken;
+                break;
+            }
+            if (!Ready(fd, POLLOUT, deadline)) {
+                answer = WaylandDesktop::Answer::Silent;
+                break;
+            }
+            continue;
+        }
+        if (wl_display_prepare_read(display) != 0) {
+            if (wl_display_dispatch_pending(display) < 0) {
+                answer = WaylandDesktop::Answer::Broken;
+                break;
+            }
+            continue;
+        }
+        if (!Ready(fd, POLLIN, deadline)) {
+            wl_display_cancel_read(display);
+            answer = WaylandDesktop::Answer::Silent;
+            break;
+        }
+        if (wl_display_read_events(display) < 0 || wl_display_dispatch_pending(display) < 0) {
+            answer = WaylandDesktop::Answer::Broken;
+            break;
+        }
+    }
+    wl_callback_destroy(callback);
+    return answer;
 }
 
 } // namespace
 
-WaylandDesktop ProbeWaylandDesktop()
+WaylandDesktop ProbeWaylandDesktop(std::chrono::milliseconds deadline)
 {
     Probe probe;
-    if (!SocketIsThere())
+    // A connection that a launcher has handed over is Qt's alone: the library would take it.
+    if (std::getenv("WAYLAND_SOCKET"))
         return probe.desktop;
-    wl_display* display = wl_display_connect(nullptr);
-    if (!display)
+    const std::string path = SocketPath();
+    struct stat status {};
+    if (path.empty() || ::stat(path.c_str(), &status) != 0 || !S_ISSOCK(status.st_mode))
         return probe.desktop;
+
+    const Clock::time_point by = Clock::now() + deadline;
+    WaylandDesktop& desktop = probe.desktop;
+    const int fd = Connect(path, by);
+    if (fd < 0) {
+        desktop.answer =
+            errno == ETIMEDOUT ? WaylandDesktop::Answer::Silent : WaylandDesktop::Answer::Broken;
+        desktop.error = errno;
+        return desktop;
+    }
+    wl_log_set_handler_client(SayLibraryLine);
+    wl_display* display = wl_display_connect_to_fd(fd);
+    if (!display) { // the library has closed the connection
+        desktop.answer = WaylandDesktop::Answer::Broken;
+        desktop.error = ENOMEM;
+        return desktop;
+    }
     wl_registry* registry = wl_display_get_registry(display);
     wl_registry_add_listener(registry, &kRegistryListener, &probe);
     // The first round trip brings the globals, the second what the outputs say of themselves.
-    probe.desktop.reachable =
-        wl_display_roundtrip(display) >= 0 && wl_display_roundtrip(display) >= 0;
+    desktop.answer = RoundTrip(display, by);
+    if (desktop.answer == WaylandDesktop::Answer::Answered)
+        desktop.answer = RoundTrip(display, by);
+    if (desktop.answer == WaylandDesktop::Answer::Broken) {
+        const int error = wl_display_get_error(display);
+        desktop.error = error != 0 ? error : EPROTO;
+    }
     for (wl_output* output : probe.outputs)
         wl_output_destroy(output);
     wl_registry_destroy(registry);
-    wl_display_disconnect(display);
-    return probe.desktop;
+    wl_display_disconnect(display); // closes fd
+    return desktop;
 }

@@ -1,16 +1,39 @@
 #pragma once
 
+#include <chrono>
+
 // What a Wayland compositor offers, read from its registry over a connection of our own before
 // the application starts: whether it draws the frames of its windows itself, and at what scale
 // its outputs are.
 struct WaylandDesktop {
-    bool reachable = false;    // a compositor answered on WAYLAND_DISPLAY (or wayland-0)
+    // Whether a compositor answered, and if not, why.
+    enum class Answer {
+        NoCompositor, // no socket where Qt's Wayland platform would look (or a handed-over one)
+        Answered,     // it said what it offers
+        Silent,       // it gave no answer by the deadline: it listens but never accepts, or is
+                      // stopped, or floods the connection
+        Broken,       // it refused the connection, closed it or sent a protocol error
+    };
+
+    Answer answer = Answer::NoCompositor;
     bool serverFrames = false; // it offers zxdg_decoration_manager_v1: it draws frames itself
     int scale = 1;             // the largest scale of its outputs, 1 where none says
+    int error = 0;             // Broken: the system's error (an errno value); for a
+                               // compositor's own, the one that the client library makes of it
+
+    bool reachable() const { return answer == Answer::Answered; }
 };
 
-// Connects to the compositor that Qt's Wayland platform would use, reads its globals and the
-// scale of each output, and disconnects. Takes a few milliseconds; without a compositor's socket
-// it returns at once, not reachable, and says nothing; so too where a launcher has handed the
-// program a connection of its own (WAYLAND_SOCKET), which is left to Qt.
-WaylandDesktop ProbeWaylandDesktop();
+// How long the compositor has to take the connection and answer two round trips. Those here do
+// it in a fifth of a millisecond (weston and sway 0.1 to 0.4 ms, mutter 0.2 ms, and 19 ms while
+// it was still starting); a quarter of a second leaves that more than ten times over, and no
+// player waits for it.
+inline constexpr std::chrono::milliseconds kWaylandDeadline{250};
+
+// Connects to the compositor that Qt's Wayland platform would use (WAYLAND_DISPLAY, or
+// wayland-0, in XDG_RUNTIME_DIR unless it is a path), reads its globals and the scale of each
+// output, and disconnects, all within `deadline`. Without a compositor's socket it returns at
+// once and says nothing; so too where a launcher has handed the program a connection of its own
+// (WAYLAND_SOCKET), which is left to Qt. What the client library would say on standard error (a
+// compositor's error, say) goes there as the game's own lines do (ErrorLine.h).
+WaylandDesktop ProbeWaylandDesktop(std::chrono::milliseconds deadline = kWaylandDeadline);

@@ -8,8 +8,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -204,7 +207,9 @@ int ScaleOfDpi(int dpi)
     return std::max(1, dpi / 96);
 }
 
-X11Desktop ProbeX11Desktop()
+namespace {
+
+X11Desktop ReadX11Desktop()
 {
     X11Desktop desktop;
     const char* display = std::getenv("DISPLAY");
@@ -225,4 +230,21 @@ X11Desktop ProbeX11Desktop()
     }
     xcb_disconnect(connection);
     return desktop;
+}
+
+} // namespace
+
+X11Desktop ProbeX11Desktop(std::chrono::milliseconds deadline)
+{
+    // xcb waits for the server's answer as long as it takes: on a thread of its own, which is
+    // left to itself should the server not answer in time. Without a thread, no server is asked.
+    try {
+        std::packaged_task<X11Desktop()> probe(ReadX11Desktop);
+        std::future<X11Desktop> desktop = probe.get_future();
+        std::thread(std::move(probe)).detach();
+        if (desktop.wait_for(deadline) == std::future_status::ready)
+            return desktop.get();
+    } catch (const std::system_error&) {
+    }
+    return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string_view>
 
 // What an X server (XWayland, say) says to the game, read over a connection of our own before the
@@ -12,11 +13,16 @@ struct X11Desktop {
     int dpi = 96;         // its Xft/DPI setting, or else its Xft.dpi resource; 96 where neither is
 };
 
+// How long the X server has to answer. One that runs answers in half a millisecond; weston
+// starts its XWayland for the first client that asks, which then waits 80 ms here; a second
+// leaves that more than ten times over.
+inline constexpr std::chrono::milliseconds kX11Deadline{1000};
+
 // Connects to the X server that Qt's X11 platform would use (DISPLAY, with XAUTHORITY's
 // cookie), reads the root window's resources and the XSETTINGS of the default screen, and
-// disconnects. Without DISPLAY, or when the server refuses the game, it returns at once, not
-// answering, and says nothing.
-X11Desktop ProbeX11Desktop();
+// disconnects. Without DISPLAY, or when the server refuses the game or gives no answer by the
+// deadline, it returns not answering, and says nothing.
+X11Desktop ProbeX11Desktop(std::chrono::milliseconds deadline = kX11Deadline);
 
 // The Xft.dpi of a resource database as the root window's RESOURCE_MANAGER holds it, one
 // "name:\tvalue" a line, as Qt reads it: the last such line's whole number, or its fraction

@@ -151,7 +151,7 @@ Resztę opisuje strona podręcznika: man 6 glorvane
         <translation>zmienił się w trakcie odczytu</translation>
     </message>
     <message>
-        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board's line break.</source>
+        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board&apos;s line break.</source>
         <translation>Plik fraz %1 nie zawiera żadnego wiersza do gry: wiersz musi mieć od 1 do %2 znaków, licząc łącznik lub spację, które gra dodaje tam, gdzie słowo przechodzi przez koniec wiersza planszy.</translation>
     </message>
     <message>
@@ -174,12 +174,32 @@ Resztę opisuje strona podręcznika: man 6 glorvane
         <translation>Glorvane wymaga środowiska graficznego: nie znaleziono ekranu X11 ani Wayland dla QT_QPA_PLATFORM=%1.</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt has no platform plugin "%1"; the platform plugins installed are: %2.</source>
+        <source>Glorvane cannot start: Qt has no platform plugin &quot;%1&quot;; the platform plugins installed are: %2.</source>
         <translation>Nie można uruchomić Glorvane: Qt nie ma wtyczki platformy „%1”; zainstalowane wtyczki platformy to: %2.</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt's platform plugin "%1" is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
+        <source>Glorvane cannot start: Qt&apos;s platform plugin &quot;%1&quot; is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
         <translation>Nie można uruchomić Glorvane: wtyczka platformy Qt „%1” jest zainstalowana, ale nie udało się jej wczytać (QT_DEBUG_PLUGINS=1 pokaże dlaczego); zainstalowane wtyczki platformy to: %2.</translation>
+    </message>
+    <message>
+        <source>glorvane: the Wayland compositor on %1 gave no answer within %2 ms.</source>
+        <extracomment>%1: the Wayland display&apos;s name (WAYLAND_DISPLAY), %2: a time in milliseconds. A sentence of its own on standard error; the next one says what the game does instead.</extracomment>
+        <translation>glorvane: kompozytor Wayland na %1 nie odpowiedział w ciągu %2 ms.</translation>
+    </message>
+    <message>
+        <source>glorvane: the Wayland compositor on %1 broke the connection: %2.</source>
+        <extracomment>%1: the Wayland display&apos;s name (WAYLAND_DISPLAY), %2: the system&apos;s words for why, such as &quot;Protocol error&quot;. A sentence of its own on standard error.</extracomment>
+        <translation>glorvane: kompozytor Wayland na %1 zerwał połączenie: %2.</translation>
+    </message>
+    <message>
+        <source>The game runs through X11 instead.</source>
+        <extracomment>Follows, on the same line, the sentence that says why the Wayland compositor is not used.</extracomment>
+        <translation>Zamiast tego gra działa przez X11.</translation>
+    </message>
+    <message>
+        <source>There is no X11 display to run on instead.</source>
+        <extracomment>Follows, on the same line, the sentence that says why the Wayland compositor is not used; the game then cannot start.</extracomment>
+        <translation>Nie ma też ekranu X11, na którym mogłaby działać.</translation>
     </message>
 </context>
 <context>

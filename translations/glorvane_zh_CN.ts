@@ -148,7 +148,7 @@ F2 新游戏，Ctrl+C 检查字母，Ctrl+L 解出字母，Ctrl+P 解出谜题�
         <translation>它在读取过程中发生了变化</translation>
     </message>
     <message>
-        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board's line break.</source>
+        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board&apos;s line break.</source>
         <translation>题库文件 %1 中没有可玩的行：每行必须为 1 到 %2 个字符，单词跨越盘面换行处时游戏所加的连字符或空格也计算在内。</translation>
     </message>
     <message>
@@ -171,12 +171,32 @@ F2 新游戏，Ctrl+C 检查字母，Ctrl+L 解出字母，Ctrl+P 解出谜题�
         <translation>Glorvane 需要图形桌面：未找到适用于 QT_QPA_PLATFORM=%1 的 X11 或 Wayland 显示。</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt has no platform plugin "%1"; the platform plugins installed are: %2.</source>
+        <source>Glorvane cannot start: Qt has no platform plugin &quot;%1&quot;; the platform plugins installed are: %2.</source>
         <translation>Glorvane 无法启动：Qt 没有平台插件“%1”；已安装的平台插件有：%2。</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt's platform plugin "%1" is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
+        <source>Glorvane cannot start: Qt&apos;s platform plugin &quot;%1&quot; is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
         <translation>Glorvane 无法启动：Qt 的平台插件“%1”已安装，但无法加载（设置 QT_DEBUG_PLUGINS=1 可查看原因）；已安装的平台插件有：%2。</translation>
+    </message>
+    <message>
+        <source>glorvane: the Wayland compositor on %1 gave no answer within %2 ms.</source>
+        <extracomment>%1: the Wayland display&apos;s name (WAYLAND_DISPLAY), %2: a time in milliseconds. A sentence of its own on standard error; the next one says what the game does instead.</extracomment>
+        <translation>glorvane：%1 上的 Wayland 合成器在 %2 毫秒内没有响应。</translation>
+    </message>
+    <message>
+        <source>glorvane: the Wayland compositor on %1 broke the connection: %2.</source>
+        <extracomment>%1: the Wayland display&apos;s name (WAYLAND_DISPLAY), %2: the system&apos;s words for why, such as &quot;Protocol error&quot;. A sentence of its own on standard error.</extracomment>
+        <translation>glorvane：%1 上的 Wayland 合成器断开了连接：%2。</translation>
+    </message>
+    <message>
+        <source>The game runs through X11 instead.</source>
+        <extracomment>Follows, on the same line, the sentence that says why the Wayland compositor is not used.</extracomment>
+        <translation>游戏改为通过 X11 运行。</translation>
+    </message>
+    <message>
+        <source>There is no X11 display to run on instead.</source>
+        <extracomment>Follows, on the same line, the sentence that says why the Wayland compositor is not used; the game then cannot start.</extracomment>
+        <translation>也没有可以改用的 X11 显示服务器。</translation>
     </message>
 </context>
 <context>

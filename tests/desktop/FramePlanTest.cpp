@@ -2,16 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 namespace {
 
 // What the compositor offers, what the player chose and what the X server says decide how the
 // game gets its frame.
 TEST(FramePlanTest, choosesThePlatformAndTitleBarFromWhatTheDesktopOffers)
 {
+    using Answer = WaylandDesktop::Answer;
     const WaylandDesktop none{};
-    const WaylandDesktop drawsFrames{.reachable = true, .serverFrames = true, .scale = 1};
-    const WaylandDesktop leavesFrames{.reachable = true, .serverFrames = false, .scale = 1};
-    const WaylandDesktop leavesFramesAt2{.reachable = true, .serverFrames = false, .scale = 2};
+    const WaylandDesktop drawsFrames{.answer = Answer::Answered, .serverFrames = true, .scale = 1};
+    const WaylandDesktop leavesFrames{.answer = Answer::Answered, .serverFrames = false};
+    const WaylandDesktop leavesFramesAt2{.answer = Answer::Answered, .scale = 2};
+    const WaylandDesktop silent{.answer = Answer::Silent};
+    const WaylandDesktop broken{.answer = Answer::Broken, .error = EPROTO};
     const X11Desktop noX{};
     const X11Desktop x96{.answers = true, .dpi = 96};
     const X11Desktop x120{.answers = true, .dpi = 120}; // GNOME's large text at scale 1
@@ -41,6 +46,9 @@ TEST(FramePlanTest, choosesThePlatformAndTitleBarFromWhatTheDesktopOffers)
         {"one that leaves them, at scale 1, X at 192 dpi", {{}, leavesFrames, x192}, ownTitleBar},
         {"one that leaves them, without XWayland", {{}, leavesFrames, noX}, ownTitleBar},
         {"one that leaves them, X refusing the game", {{}, leavesFramesAt2, noX}, ownTitleBar},
+        {"a compositor that gives no answer, with X", {{}, silent, x96}, {"xcb", false}},
+        {"one that breaks the connection, with X", {{}, broken, x192}, {"xcb", false}},
+        {"one that gives no answer, without X", {{}, silent, noX}, qtsChoice},
         {"the player chose xcb", {"xcb", leavesFramesAt2, noX}, qtsChoice},
         {"the player chose wayland where frames are left",
          {"wayland", leavesFrames, noX},
