@@ -163,12 +163,13 @@ framed() {
 
 
 # start_weston NAME [OPTION...]: weston's headless backend (or, with --backend=..., another) on
-# the socket NAME in a runtime folder of its own (XDG_RUNTIME_DIR). With --xwayland it also sets
-# weston_display to the X display that it serves.
+# the socket NAME in a runtime folder of its own (XDG_RUNTIME_DIR); sets weston_pid. With
+# --xwayland it also sets weston_display to the X display that it serves.
 start_weston() {
     local name=$1 log=$work/weston-$1.log
     shift
     runtime_folder
+    weston_pid=''
     spawn weston_pid "$log.out" weston --backend=headless-backend.so --use-pixman \
         --socket="$name" --idle-time=0 --log="$log" "$@"
     wait_until 10 test -S "$XDG_RUNTIME_DIR/$name" || { cat "$log" >&2; fail "weston did not start"; }

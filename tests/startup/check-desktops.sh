@@ -15,6 +15,10 @@
 #                  the window's child
 #   x-refuses      weston at scale 1 and an X server that refuses the game (no cookie):
 #                  natively, own title bar, rather than no game at all
+#   wayland-fails  a compositor that does not answer (weston, stopped) and one that breaks the
+#                  connection (WAYLAND_DISPLAY naming the X server's socket), beside X11: the game
+#                  through X11, and one line on standard error that says why; with
+#                  QT_QPA_PLATFORM=wayland, Qt's own last word before it ends the game
 #   sway           sway, which draws frames itself: natively, sway's frame, fixed size; made
 #                  fullscreen, it fills the screen, and comes back to its size
 #   gnome          GNOME's mutter at scale 1: through XWayland, in mutter's frame, fixed size,
@@ -164,6 +168,30 @@ x-refuses)
     expect_own_title_bar Glorvane 1
     echo "an X server that refuses the game, beside weston: natively, own title bar"
     end_with_sigterm
+    ;;
+wayland-fails)
+    start_xvfb
+    start_weston weston-stopped
+    kill -STOP "$weston_pid"
+    at_exit kill -CONT "$weston_pid"
+    x_socket=/tmp/.X11-unix/X${DISPLAY#:}
+    for compositor in weston-stopped "$x_socket"; do
+        start_game "game-${compositor##*/}" 'Abba, cab!' DISPLAY="$DISPLAY" WAYLAND_DISPLAY="$compositor"
+        wait_for_log 'platforms/libqxcb.so" loaded library'
+        wait_for_window "$pid" >/dev/null || { tail -n 30 "$log"; fail "no window through X11"; }
+        why=$(grep '^glorvane: the Wayland compositor' "$log") || fail "standard error says not why"
+        [ "$(wc -l <<<"$why")" = 1 ] && [[ $why == *"The game runs through X11 instead." ]] ||
+            fail "not one line that says why and what instead: $why"
+        echo "$why"
+        end_with_sigterm
+    done
+    status=0
+    env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$x_socket" "$game" 2>"$work/chosen.log" ||
+        status=$?
+    [ "$status" = 1 ] || fail "QT_QPA_PLATFORM=wayland on a broken connection: status $status"
+    grep -q 'The Wayland connection broke' "$work/chosen.log" ||
+        { cat "$work/chosen.log"; fail "Qt's last word was lost"; }
+    echo "QT_QPA_PLATFORM=wayland there: Qt's last word, $(grep -c . "$work/chosen.log") lines, status 1"
     ;;
 weston-keys)
     start_xvfb 1200x900
