@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "SystemReason.h"
 #include "Translations.h"
 
 #include <QCommandLineOption>
@@ -85,6 +86,17 @@ std::string RefusalOf(const std::string& argument)
                                         "glorvane: no such option: %1 (glorvane --help lists the "
                                         "options)"))
         .arg(QString::fromStdString(argument))
+        .toStdString();
+}
+
+std::string CannotWrite(int error)
+{
+    //: On standard error when --help or --version could not write its answer; %1 is the
+    //: system's reason, such as "No space left on device".
+    return Translated(
+               "CommandLine",
+               QT_TRANSLATE_NOOP("CommandLine", "glorvane: cannot write to standard output: %1"))
+        .arg(SystemReason(error))
         .toStdString();
 }
 

@@ -26,3 +26,6 @@ std::string HelpText();
 std::string VersionText();
 // The line that refuses `argument`, in the player's language.
 std::string RefusalOf(const std::string& argument);
+// The line that says that the answer could not be written to standard output, for the system's
+// error `error` (an errno value), in the player's language.
+std::string CannotWrite(int error);

@@ -6,12 +6,14 @@
 #include "FramePlan.h"
 #include "FrmMain.h"
 #include "GameIdentity.h"
+#include "StandardStreams.h"
 #include "TagFilePlaces.h"
 #include "TagFileSource.h"
 #include "Translations.h"
 
-#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -23,19 +25,27 @@ QStringList ArgumentsOf(int argc, char* argv[])
     return arguments;
 }
 
+// Writes the answer to --help or --version, and says so when it cannot, as coreutils do.
+int Answer(const std::string& text, const ClosedStreams& closed)
+{
+    if (WriteToStandardOutput(text, closed))
+        return EXIT_SUCCESS;
+    SayOnStandardError(CannotWrite(errno));
+    return EXIT_FAILURE;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    KeepStandardStreamsSafe();
+    const ClosedStreams closed = KeepStandardStreamsSafe();
+    KeepLibrariesFromWaitingOnStandardError();
     LoadTranslations();
     switch (const CommandLine line = ReadCommandLine(ArgumentsOf(argc, argv)); line.action) {
     case CommandLine::Action::Help:
-        std::fputs(HelpText().c_str(), stdout);
-        return EXIT_SUCCESS;
+        return Answer(HelpText(), closed);
     case CommandLine::Action::Version:
-        std::fputs(VersionText().c_str(), stdout);
-        return EXIT_SUCCESS;
+        return Answer(VersionText(), closed);
     case CommandLine::Action::Refuse:
         SayOnStandardError(RefusalOf(line.refused));
         return 2;

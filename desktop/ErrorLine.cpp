@@ -1,17 +1,12 @@
 #include "ErrorLine.h"
 
+#include "StandardStreams.h"
+
 #include <QString>
 #include <QtGlobal>
 
-#include <fcntl.h>
 #include <limits.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -25,53 +20,31 @@ void AppendHex(std::string& out, const char* prefix, unsigned value, int digits)
     out += hex;
 }
 
-// How a line goes to standard error without waiting: on a description of its own, opened
-// without blocking, for a pipe or a terminal (the one it shares with the shell must keep its
-// flags); with send's own flag for a socket (a journal's, say); as it is for a file, which never
-// makes a writer wait. Where no description of its own can be had (no /proc), a pipe or a
-// terminal is asked first whether it takes a line now.
-struct ErrorOutput {
-    int descriptor = STDERR_FILENO;
-    bool socket = false;
-    bool askFirst = false;
-
-    ErrorOutput()
-    {
-        struct stat status {};
-        if (::fstat(STDERR_FILENO, &status) != 0)
-            return;
-        socket = S_ISSOCK(status.st_mode);
-        if (S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode)) {
-            const int own = ::open("/proc/self/fd/2", O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-            if (own >= 0)
-                descriptor = own;
-            else
-                askFirst = true;
-        }
-    }
-
-    // A line of at most PIPE_BUF bytes, which a pipe takes whole or not at all.
-    void Write(const std::string& bytes) const
-    {
-        if (askFirst) {
-            pollfd ready{descriptor, POLLOUT, 0};
-            if (::poll(&ready, 1, 0) != 1 || !(ready.revents & POLLOUT))
-                return;
-        }
-        ssize_t n;
-        do {
-            n = socket ? ::send(descriptor, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL)
-                       : ::write(descriptor, bytes.data(), bytes.size());
-        } while (n < 0 && errno == EINTR);
-        // Anything else (a full pipe, a held terminal, a reader gone) loses the line.
-    }
-};
-
 void SayQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     SayOnStandardError(qFormatLogMessage(type, context, text).toStdString());
     if (type == QtFatalMsg)
         std::abort();
+}
+
+// The invisible formatting character that starts at text[i], in UTF-8, or 0: the zero-width
+// spaces and marks U+200B..U+200F, the bidirectional embeddings and overrides U+202A..U+202E,
+// the isolates U+2066..U+2069, and the byte-order mark U+FEFF. Each takes three bytes.
+char32_t InvisibleFormatAt(std::string_view text, std::size_t i)
+{
+    if (i + 2 >= text.size())
+        return 0;
+    const auto b0 = static_cast<unsigned char>(text[i]);
+    const auto b1 = static_cast<unsigned char>(text[i + 1]);
+    const auto b2 = static_cast<unsigned char>(text[i + 2]);
+    if (b0 == 0xEF && b1 == 0xBB && b2 == 0xBF)
+        return 0xFEFF;
+    if (b0 != 0xE2 || (b1 & 0xC0) != 0x80 || (b2 & 0xC0) != 0x80)
+        return 0;
+    const char32_t c = 0x2000 | char32_t{b1 & 0x3Fu} << 6 | char32_t{b2 & 0x3Fu};
+    const bool invisible = (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
+                           (c >= 0x2066 && c <= 0x2069);
+    return invisible ? c : 0;
 }
 
 } // namespace
@@ -95,6 +68,9 @@ std::string EscapeControls(std::string_view text)
                    static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
             // U+0080..U+009F, the C1 controls, in UTF-8.
             AppendHex(out, "\\u", static_cast<unsigned char>(text[++i]), 4);
+        } else if (const char32_t format = InvisibleFormatAt(text, i)) {
+            AppendHex(out, "\\u", format, 4);
+            i += 2;
         } else {
             out += text[i];
         }
@@ -104,7 +80,6 @@ std::string EscapeControls(std::string_view text)
 
 void SayOnStandardError(std::string_view line)
 {
-    static const ErrorOutput output;
     std::string bytes = EscapeControls(line);
     // A line that a pipe could take only in part is cut, where a character begins, and says so.
     constexpr std::string_view cut = "...";
@@ -115,21 +90,7 @@ void SayOnStandardError(std::string_view line)
         bytes.resize(keep);
         bytes += cut;
     }
-    output.Write(bytes + '\n');
-}
-
-void KeepStandardStreamsSafe()
-{
-    for (int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-        if (::fcntl(descriptor, F_GETFD) < 0 && errno == EBADF) {
-            // open takes the lowest number that is free: this one.
-            const int opened =
-                ::open("/dev/null", descriptor == STDIN_FILENO ? O_RDONLY : O_WRONLY);
-            if (opened >= 0 && opened != descriptor)
-                ::close(opened);
-        }
-    }
-    std::signal(SIGPIPE, SIG_IGN);
+    WriteToStandardErrorNow(bytes + '\n');
 }
 
 void SayQtMessagesOnStandardError()

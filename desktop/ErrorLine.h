@@ -7,21 +7,17 @@
 
 // `text` as one harmless line: each control character (C0, DEL and C1, line ends and escape
 // sequences' ESC among them) is written out as an escape, \n, \r, \t, \x1b or \u009b, so that
-// outside text (a path, a name) can neither split the line nor drive the terminal. `text` is
-// UTF-8; everything else stays as it is.
+// outside text (a path, a name) can neither split the line nor drive the terminal; and so is
+// each invisible formatting character (zero-width spaces and marks, bidirectional overrides and
+// isolates, the byte-order mark: \u202e), so that it can neither hide nor turn the line's
+// words. `text` is UTF-8; everything else stays as it is.
 std::string EscapeControls(std::string_view text);
 
-// Writes `line`, escaped as above, and a line end to standard error, at once or not at all: it
-// never waits for a pipe that nobody reads or a terminal that is held (Ctrl+S), and a reader that
-// has gone away costs only the line (SIGPIPE is ignored, see KeepStandardStreamsSafe). A line of
-// more than PIPE_BUF (4096) bytes is cut to that, ending in "...", so that a pipe takes it whole.
+// Writes `line`, escaped as above, and a line end to standard error, at once or not at all
+// (WriteToStandardErrorNow): it never waits for a pipe that nobody reads or a terminal that is
+// held (Ctrl+S), and a reader that has gone away costs only the line. A line of more than
+// PIPE_BUF (4096) bytes is cut to that, ending in "...", so that a pipe takes it whole.
 void SayOnStandardError(std::string_view line);
-
-// Makes the process safe for whatever it was started with: opens /dev/null on each of standard
-// input, output and error that is closed, so that no connection of the program (the X server's,
-// say) can take their numbers and receive what is meant for them, and ignores SIGPIPE. Call it
-// first thing, before anything else opens a file.
-void KeepStandardStreamsSafe();
 
 // Sends Qt's own messages to SayOnStandardError, in Qt's usual form; a fatal one then aborts,
 // as Qt does.

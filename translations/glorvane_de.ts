@@ -53,6 +53,11 @@ Das Handbuch sagt den Rest: man 6 glorvane
         <source>glorvane: no such option: %1 (glorvane --help lists the options)</source>
         <translation>glorvane: keine solche Option: %1 (glorvane --help nennt die Optionen)</translation>
     </message>
+    <message>
+        <source>glorvane: cannot write to standard output: %1</source>
+        <extracomment>On standard error when --help or --version could not write its answer; %1 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>glorvane: Kann nicht auf die Standardausgabe schreiben: %1</translation>
+    </message>
 </context>
 <context>
     <name>FrmMain</name>

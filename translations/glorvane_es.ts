@@ -52,6 +52,11 @@ La página del manual cuenta el resto: man 6 glorvane
         <source>glorvane: no such option: %1 (glorvane --help lists the options)</source>
         <translation>glorvane: no existe la opción %1 (glorvane --help muestra las opciones)</translation>
     </message>
+    <message>
+        <source>glorvane: cannot write to standard output: %1</source>
+        <extracomment>On standard error when --help or --version could not write its answer; %1 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>glorvane: no se puede escribir en la salida estándar: %1</translation>
+    </message>
 </context>
 <context>
     <name>FrmMain</name>

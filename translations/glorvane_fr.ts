@@ -53,6 +53,11 @@ La page de manuel dit le reste&#xa0;: man 6 glorvane
         <source>glorvane: no such option: %1 (glorvane --help lists the options)</source>
         <translation>glorvane&#xa0;: option inexistante&#xa0;: %1 (glorvane --help affiche la liste des options)</translation>
     </message>
+    <message>
+        <source>glorvane: cannot write to standard output: %1</source>
+        <extracomment>On standard error when --help or --version could not write its answer; %1 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>glorvane : impossible d’écrire sur la sortie standard : %1</translation>
+    </message>
 </context>
 <context>
     <name>FrmMain</name>

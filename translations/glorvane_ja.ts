@@ -51,6 +51,11 @@ Ctrl+P パズルを解く、Ctrl+X 終了。
         <source>glorvane: no such option: %1 (glorvane --help lists the options)</source>
         <translation>glorvane: そのようなオプションはありません: %1（オプションの一覧は glorvane --help で表示されます）</translation>
     </message>
+    <message>
+        <source>glorvane: cannot write to standard output: %1</source>
+        <extracomment>On standard error when --help or --version could not write its answer; %1 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>glorvane: 標準出力に書き込めません: %1</translation>
+    </message>
 </context>
 <context>
     <name>FrmMain</name>

@@ -52,6 +52,11 @@ Ctrl+C — Проверить букву, Ctrl+L — Открыть букву, 
         <source>glorvane: no such option: %1 (glorvane --help lists the options)</source>
         <translation>glorvane: нет такого параметра: %1 (список параметров: glorvane --help)</translation>
     </message>
+    <message>
+        <source>glorvane: cannot write to standard output: %1</source>
+        <extracomment>On standard error when --help or --version could not write its answer; %1 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>glorvane: не удаётся записать в стандартный вывод: %1</translation>
+    </message>
 </context>
 <context>
     <name>FrmMain</name>

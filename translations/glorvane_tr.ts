@@ -51,6 +51,11 @@ Gerisini kılavuz sayfası anlatır: man 6 glorvane
         <source>glorvane: no such option: %1 (glorvane --help lists the options)</source>
         <translation>glorvane: böyle bir seçenek yok: %1 (seçenekleri glorvane --help listeler)</translation>
     </message>
+    <message>
+        <source>glorvane: cannot write to standard output: %1</source>
+        <extracomment>On standard error when --help or --version could not write its answer; %1 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>glorvane: standart çıktıya yazılamıyor: %1</translation>
+    </message>
 </context>
 <context>
     <name>FrmMain</name>

@@ -52,6 +52,11 @@ Ctrl+P — Розв&apos;язати головоломку, Ctrl+X — Вийт�
         <source>glorvane: no such option: %1 (glorvane --help lists the options)</source>
         <translation>glorvane: немає такого параметра: %1 (список параметрів: glorvane --help)</translation>
     </message>
+    <message>
+        <source>glorvane: cannot write to standard output: %1</source>
+        <extracomment>On standard error when --help or --version could not write its answer; %1 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>glorvane: не вдається записати до стандартного виводу: %1</translation>
+    </message>
 </context>
 <context>
     <name>FrmMain</name>

@@ -49,6 +49,11 @@ F2 新游戏，Ctrl+C 检查字母，Ctrl+L 解出字母，Ctrl+P 解出谜题�
         <source>glorvane: no such option: %1 (glorvane --help lists the options)</source>
         <translation>glorvane: 没有此选项：%1（glorvane --help 会列出所有选项）</translation>
     </message>
+    <message>
+        <source>glorvane: cannot write to standard output: %1</source>
+        <extracomment>On standard error when --help or --version could not write its answer; %1 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>glorvane：无法写入标准输出：%1</translation>
+    </message>
 </context>
 <context>
     <name>FrmMain</name>

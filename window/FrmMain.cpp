@@ -345,9 +345,9 @@ void FrmMain::MoveFocus(int m)
 
 void FrmMain::showTagFileFailure(const Refusal& refusal)
 {
-    const QString text = RefusalText(refusal);
-    Q_EMIT tagFileRefused(text);
-    messageBoxes.Show(QMessageBox::Critical, QStringLiteral("Glorvane"), text);
+    Q_EMIT tagFileRefused(RefusalText(refusal));
+    messageBoxes.Show(QMessageBox::Critical, QStringLiteral("Glorvane"),
+                      RefusalText(refusal, OutsideText::Isolated));
 }
 
 void FrmMain::boxFocusReceived(int slot, Qt::FocusReason reason)

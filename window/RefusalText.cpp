@@ -24,12 +24,21 @@ QString InWords(std::uint64_t bytes)
     return Say(QT_TRANSLATE_NOOP("Refusal", "%1 bytes")).arg(bytes);
 }
 
+// A piece of outside text, isolated where asked.
+QString Outside(const std::string& text, OutsideText outside)
+{
+    const QString piece = QString::fromStdString(text);
+    if (outside == OutsideText::AsIs)
+        return piece;
+    return QChar(0x2068) + piece + QChar(0x2069);
+}
+
 // "a", "a or b", "a, b or c".
-QString OneOf(const std::vector<std::string>& names)
+QString OneOf(const std::vector<std::string>& names, OutsideText outside)
 {
     QString list;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const QString name = QString::fromStdString(names[i]);
+        const QString name = Outside(names[i], outside);
         if (i == 0)
             list = name;
         else if (i + 1 == names.size())
@@ -41,14 +50,16 @@ QString OneOf(const std::vector<std::string>& names)
 }
 
 // Why the file cannot be read, to follow "Cannot read the tag file ...: ".
-QString Reason(const Refusal& refusal)
+QString Reason(const Refusal& refusal, OutsideText outside)
 {
     switch (refusal.kind) {
     case Refusal::Kind::SystemError:
         return SystemReason(refusal.error);
     case Refusal::Kind::NotThere:
+        if (refusal.alsoLookedIn.empty())
+            return SystemReason(ENOENT);
         return Say(QT_TRANSLATE_NOOP("Refusal", "%1; nor is there one in %2"))
-            .arg(SystemReason(ENOENT), OneOf(refusal.alsoLookedIn));
+            .arg(SystemReason(ENOENT), OneOf(refusal.alsoLookedIn, outside));
     case Refusal::Kind::NotRegularFile:
         return Say(QT_TRANSLATE_NOOP("Refusal", "not a regular file"));
     case Refusal::Kind::WouldWait:
@@ -69,11 +80,11 @@ QString Reason(const Refusal& refusal)
 
 } // namespace
 
-QString RefusalText(const Refusal& refusal)
+QString RefusalText(const Refusal& refusal, OutsideText outside)
 {
     // A path that is not whole is the file's name in a folder whose path could not be found.
-    QString file = QString::fromStdString(refusal.file);
-    if (!file.startsWith(QLatin1Char('/')))
+    QString file = Outside(refusal.file, outside);
+    if (!refusal.file.starts_with('/'))
         file = Say(QT_TRANSLATE_NOOP("Refusal", "%1 in the current folder")).arg(file);
     if (refusal.kind == Refusal::Kind::NoLineToPlay) {
         return Say(QT_TRANSLATE_NOOP("Refusal",
@@ -83,5 +94,5 @@ QString RefusalText(const Refusal& refusal)
             .arg(file, QString::number(refusal.limit));
     }
     return Say(QT_TRANSLATE_NOOP("Refusal", "Cannot read the tag file %1: %2."))
-        .arg(file, Reason(refusal));
+        .arg(file, Reason(refusal, outside));
 }

@@ -23,6 +23,13 @@ TEST(ErrorLineTest, escapesEveryControlCharacterAndNothingElse)
          "2J\xc2\x85",
          "\\u009b2J\\u0085"},
         {"the first and the last C1 control", "\xc2\x80\xc2\x9f", "\\u0080\\u009f"},
+        {"a right-to-left override, as a folder's name may hold it", "/tmp/\u202etxt.sgat",
+         "/tmp/\\u202etxt.sgat"},
+        {"every invisible format, at each end of its ranges",
+         "\u200b\u200f\u202a\u202e\u2066\u2069\ufeff",
+         "\\u200b\\u200f\\u202a\\u202e\\u2066\\u2069\\ufeff"},
+        {"their neighbours stay", "\u200a\u2010\u2029\u202f\u2065\u206a\ufefe",
+         "\u200a\u2010\u2029\u202f\u2065\u206a\ufefe"},
         {"other UTF-8 stays", "é, ß, 🙂, \xc2\xa0", "é, ß, 🙂, \xc2\xa0"},
         {"a backslash stays", "a\\nb", "a\\nb"},
     };

@@ -4,7 +4,8 @@
 #
 #   standard error closed           the refusal's box still shows, and after OK the game goes on
 #   standard error a broken pipe    the same: a lost line, never the end of the game
-#   standard error a full pipe      the same, and the game answers while nobody reads
+#   standard error a full pipe      the same, and the game answers while nobody reads, whoever
+#                                   writes to it (fontconfig, with FONTCONFIG_FILE unreadable)
 #   tags.txt a link to /proc/kmsg   the start-up's reading ends, and SIGTERM is answered (as root,
 #                                   which reads, and so takes, what the kernel's log holds then;
 #                                   skipped otherwise)
@@ -99,8 +100,15 @@ xdotool windowfocus --sync "$window" key F2
 wait_for_window "$pid" "$window" >/dev/null || fail "no refusal box with a full pipe"
 kill -TERM "$pid"
 wait_for_exit "$pid" || fail "SIGTERM was not answered with a full pipe"
+# What a library writes (fontconfig's warnings, here) waits no more than the game's own lines.
+folder=$(mktemp -d "$work/game.XXXX")
+printf 'Abba, cab!\n' >"$folder/tags.txt"
+FONTCONFIG_FILE=/nonexistent started "$folder" full
+wait_for_window "$pid" >/dev/null || fail "a library's warning to a full pipe kept the game from starting"
+kill -TERM "$pid"
+wait_for_exit "$pid" || fail "SIGTERM was not answered with a library's warning in a full pipe"
 exec 3>&-
-echo "standard error a full pipe: the same, and SIGTERM is answered"
+echo "standard error a full pipe: the same, and SIGTERM is answered, and a library's warnings wait neither"
 
 # A "regular file" whose reading would wait for ever: the kernel's log.
 if [ "$(id -u)" = 0 ] && [ -r /proc/kmsg ]; then

@@ -29,6 +29,20 @@ run --version
     fail "--version: status $status, said: $(cat "$work/out" "$work/err")"
 echo "--version: $(cat "$work/out")"
 
+# An answer that cannot be written is no success: a full disk, a closed standard output.
+for option in --help --version; do
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY "$game" "$option" >/dev/full 2>"$work/err" || status=$?
+    [ "$status" = 1 ] || fail "$option to a full disk: status $status"
+    grep -qx "glorvane: cannot write to standard output: No space left on device" "$work/err" ||
+        { cat "$work/err"; fail "$option to a full disk: not the one line"; }
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY "$game" "$option" >&- 2>"$work/err" || status=$?
+    [ "$status" = 1 ] && grep -q 'Bad file descriptor' "$work/err" ||
+        fail "$option to a closed standard output: status $status, $(cat "$work/err")"
+done
+echo "--help and --version that cannot write: one line on standard error, status 1"
+
 for refused in -qwindowtitle -reverse -platform --helpful --version=2 tags.txt "" -; do
     run "$refused" Hello
     [ "$status" = 2 ] || fail "'$refused': status $status"

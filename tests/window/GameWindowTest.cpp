@@ -148,8 +148,9 @@ TEST_F(GameWindowTest, startsNoGameWhenTheTagFileCannotBeReadAtStartUp)
     EXPECT_EQ(failure.icon, QMessageBox::Critical);
     EXPECT_EQ(failure.title, QLatin1String("Glorvane"));
     const QString path = QString::fromStdString((folder.path / "tags.txt").string());
-    EXPECT_TRUE(failure.text.startsWith(QLatin1String("Cannot read the tag file ") + path))
-        << failure.text.toStdString();
+    // The box isolates the path, as outside text, from the sentence around it.
+    EXPECT_EQ(failure.text, QLatin1String("Cannot read the tag file ") + QChar(0x2068) + path +
+                                QChar(0x2069) + QLatin1String(": No such file or directory."));
     EXPECT_TRUE(failure.hasOk);
     EXPECT_EQ(failure.buttons, 1);
 }

@@ -58,6 +58,9 @@ TEST(RefusalTextTest, namesTheFileAndSaysWhyInOneSentence)
          "The tag file /home/ann/tags.txt has no line to play: a line must be 1 to 80 characters "
          "long, counting the hyphen or space that the game adds where a word runs across the "
          "board's line break."},
+        {"not there, and nowhere else to look",
+         {.kind = Refusal::Kind::NotThere, .file = file},
+         "Cannot read the tag file /home/ann/tags.txt: No such file or directory."},
         {"a file in a folder whose path is not known",
          {.kind = Refusal::Kind::SystemError, .error = ENOENT, .file = "tags.txt"},
          "Cannot read the tag file tags.txt in the current folder: No such file or directory."},
@@ -69,6 +72,26 @@ TEST(RefusalTextTest, namesTheFileAndSaysWhyInOneSentence)
     };
     for (const auto& c : cases)
         EXPECT_EQ(RefusalText(c.refusal).toStdString(), c.text) << c.name;
+}
+
+// In a box, each piece of outside text is isolated: a folder named with a right-to-left
+// override turns only its own name, and the game's sentence reads as it should around it.
+TEST(RefusalTextTest, isolatesTheOutsideTextForABox)
+{
+    const QString fsi(QChar(0x2068)), pdi(QChar(0x2069));
+    const std::string turned = "/tmp/\u202eevil/tags.txt";
+    const Refusal notThere{
+        .kind = Refusal::Kind::NotThere, .alsoLookedIn = {"/a/\u202eb", "/c"}, .file = turned};
+    EXPECT_EQ(RefusalText(notThere, OutsideText::Isolated),
+              QStringLiteral("Cannot read the tag file ") + fsi + QString::fromStdString(turned) +
+                  pdi + QStringLiteral(": No such file or directory; nor is there one in ") + fsi +
+                  QString::fromUtf8("/a/\u202eb") + pdi + QStringLiteral(" or ") + fsi +
+                  QStringLiteral("/c") + pdi + QStringLiteral("."));
+    const Refusal here{.kind = Refusal::Kind::SystemError, .error = ENOENT, .file = "tags.txt"};
+    EXPECT_EQ(RefusalText(here, OutsideText::Isolated),
+              QStringLiteral("Cannot read the tag file ") + fsi + QStringLiteral("tags.txt") + pdi +
+                  QStringLiteral(" in the current folder: No such file or directory."));
+    EXPECT_FALSE(RefusalText(notThere).contains(fsi)) << "standard error's text stays as it is";
 }
 
 } // namespace

@@ -148,17 +148,15 @@ TEST_F(TranslationTest, speaksTheLanguageOfTheDesktop)
         freelocale(cGerman);
     const QString missing = dialogs.shown[2].text;
     if (!german) {
-        EXPECT_TRUE(
-            missing.contains(QStringLiteral(": No such file or directory; nor is there one in ")))
+        EXPECT_TRUE(missing.endsWith(QStringLiteral(": No such file or directory.")))
             << missing.toStdString();
     } else if (libraryHasGerman) {
-        EXPECT_TRUE(
-            missing.contains(QStringLiteral("Datei oder Verzeichnis nicht gefunden; auch in ")))
+        EXPECT_TRUE(missing.endsWith(QStringLiteral(": Datei oder Verzeichnis nicht gefunden.")))
             << missing.toStdString();
     } else {
         std::printf("The C library has no German here (make de_DE.UTF-8 with localedef): its "
                     "words stay English\n");
-        EXPECT_TRUE(missing.contains(QStringLiteral("No such file or directory; auch in ")))
+        EXPECT_TRUE(missing.endsWith(QStringLiteral(": No such file or directory.")))
             << missing.toStdString();
     }
 }
