@@ -152,7 +152,7 @@ Das Handbuch sagt den Rest: man 6 glorvane
         <translation>sie hat sich beim Lesen geändert</translation>
     </message>
     <message>
-        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board's line break.</source>
+        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board&apos;s line break.</source>
         <translation>Die Zeilendatei %1 hat keine spielbare Zeile: Eine Zeile muss 1 bis %2 Zeichen lang sein, den Bindestrich oder das Leerzeichen mitgezählt, den das Spiel einfügt, wo ein Wort über den Zeilenumbruch des Spielfelds läuft.</translation>
     </message>
     <message>
@@ -175,11 +175,11 @@ Das Handbuch sagt den Rest: man 6 glorvane
         <translation>Glorvane braucht eine grafische Arbeitsumgebung: Für QT_QPA_PLATFORM=%1 wurde keine X11- oder Wayland-Anzeige gefunden.</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt has no platform plugin "%1"; the platform plugins installed are: %2.</source>
+        <source>Glorvane cannot start: Qt has no platform plugin &quot;%1&quot;; the platform plugins installed are: %2.</source>
         <translation>Glorvane kann nicht starten: Qt hat kein Plattform-Plugin „%1“; installiert sind die Plattform-Plugins: %2.</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt's platform plugin "%1" is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
+        <source>Glorvane cannot start: Qt&apos;s platform plugin &quot;%1&quot; is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
         <translation>Glorvane kann nicht starten: Qts Plattform-Plugin „%1“ ist installiert, ließ sich aber nicht laden (QT_DEBUG_PLUGINS=1 sagt, warum); installiert sind die Plattform-Plugins: %2.</translation>
     </message>
 </context>

@@ -151,7 +151,7 @@ La página del manual cuenta el resto: man 6 glorvane
         <translation>cambió mientras se leía</translation>
     </message>
     <message>
-        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board's line break.</source>
+        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board&apos;s line break.</source>
         <translation>El archivo de frases %1 no tiene ninguna línea jugable: una línea debe tener de 1 a %2 caracteres, contando el guion o el espacio que el juego añade donde una palabra pasa de una línea del tablero a la siguiente.</translation>
     </message>
     <message>
@@ -174,11 +174,11 @@ La página del manual cuenta el resto: man 6 glorvane
         <translation>Glorvane necesita un escritorio gráfico: no se encontró ninguna pantalla X11 ni Wayland para QT_QPA_PLATFORM=%1.</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt has no platform plugin "%1"; the platform plugins installed are: %2.</source>
+        <source>Glorvane cannot start: Qt has no platform plugin &quot;%1&quot;; the platform plugins installed are: %2.</source>
         <translation>Glorvane no puede iniciarse: Qt no tiene ningún complemento de plataforma «%1»; los complementos de plataforma instalados son: %2.</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt's platform plugin "%1" is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
+        <source>Glorvane cannot start: Qt&apos;s platform plugin &quot;%1&quot; is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
         <translation>Glorvane no puede iniciarse: el complemento de plataforma «%1» de Qt está instalado, pero no se pudo cargar (QT_DEBUG_PLUGINS=1 indica el motivo); los complementos de plataforma instalados son: %2.</translation>
     </message>
 </context>

@@ -25,20 +25,20 @@ Letter, Ctrl+P Solve Puzzle, Ctrl+X Exit.
 
 The manual page tells the rest: man 6 glorvane
 </source>
-        <translation>Utilisation : glorvane [--help | --version]
+        <translation>Utilisation&#xa0;: glorvane [--help | --version]
 
 Glorvane est un jeu de cryptogrammes. Chaque partie prend une ligne au hasard
-d'un fichier de phrases, chiffre ses lettres avec un nouvel alphabet de
+d&apos;un fichier de phrases, chiffre ses lettres avec un nouvel alphabet de
 substitution, et vous trouvez la lettre en clair derrière chaque lettre
 chiffrée.
 
-Les phrases : Nouvelle partie lit tags.txt dans le dossier courant ; à
+Les phrases&#xa0;: Nouvelle partie lit tags.txt dans le dossier courant&#xa0;; à
 défaut, le premier glorvane/tags.txt de $XDG_DATA_HOME (~/.local/share) ou de
 $XDG_DATA_DIRS (/usr/local/share:/usr/share), où se trouvent les phrases
-d'exemple. Une phrase par ligne.
+d&apos;exemple. Une phrase par ligne.
 
-Les touches : tapez une lettre dans une case pour la placer partout où
-figure sa lettre chiffrée ; Retour arrière ou Suppr vide la case ; Entrée,
+Les touches&#xa0;: tapez une lettre dans une case pour la placer partout où
+figure sa lettre chiffrée&#xa0;; Retour arrière ou Suppr vide la case&#xa0;; Entrée,
 Flèche droite et Flèche gauche mènent à la case suivante ou à la précédente.
 F2 Nouvelle partie, Ctrl+C Vérifier la lettre, Ctrl+L Résoudre la lettre,
 Ctrl+P Résoudre le cryptogramme, Ctrl+X Quitter.
@@ -46,12 +46,12 @@ Ctrl+P Résoudre le cryptogramme, Ctrl+X Quitter.
   -h, --help  affiche cette aide et termine
   --version   affiche la version et termine
 
-La page de manuel dit le reste : man 6 glorvane
+La page de manuel dit le reste&#xa0;: man 6 glorvane
 </translation>
     </message>
     <message>
         <source>glorvane: no such option: %1 (glorvane --help lists the options)</source>
-        <translation>glorvane : option inexistante : %1 (glorvane --help affiche la liste des options)</translation>
+        <translation>glorvane&#xa0;: option inexistante&#xa0;: %1 (glorvane --help affiche la liste des options)</translation>
     </message>
 </context>
 <context>
@@ -102,26 +102,26 @@ La page de manuel dit le reste : man 6 glorvane
     </message>
     <message>
         <source>Yaaay!</source>
-        <translation>Youpi !</translation>
+        <translation>Youpi&#xa0;!</translation>
     </message>
     <message>
         <source>You won!</source>
-        <translation>Vous avez gagné !</translation>
+        <translation>Vous avez gagné&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>Refusal</name>
     <message>
         <source>%1 MiB</source>
-        <translation>%1 Mio</translation>
+        <translation>%1&#xa0;Mio</translation>
     </message>
     <message>
         <source>%1 KiB</source>
-        <translation>%1 Kio</translation>
+        <translation>%1&#xa0;Kio</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation>%1 octets</translation>
+        <translation>%1&#xa0;octets</translation>
     </message>
     <message>
         <source>%1 or %2</source>
@@ -133,31 +133,31 @@ La page de manuel dit le reste : man 6 glorvane
     </message>
     <message>
         <source>%1; nor is there one in %2</source>
-        <translation>%1 ; il n'y en a pas non plus dans %2</translation>
+        <translation>%1&#xa0;; il n&apos;y en a pas non plus dans %2</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation>ce n'est pas un fichier ordinaire</translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it has nothing to give now and would keep the game waiting</source>
-        <translation>il n'a rien à fournir pour l'instant et ferait attendre le jeu</translation>
+        <translation>il n&apos;a rien à fournir pour l&apos;instant et ferait attendre le jeu</translation>
     </message>
     <message>
         <source>it is larger than %1, the most that a tag file may be</source>
-        <translation>il dépasse %1, la taille maximale d'un fichier de phrases</translation>
+        <translation>il dépasse %1, la taille maximale d&apos;un fichier de phrases</translation>
     </message>
     <message>
         <source>it changed while it was read</source>
         <translation>il a changé pendant sa lecture</translation>
     </message>
     <message>
-        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board's line break.</source>
-        <translation>Le fichier de phrases %1 n'a aucune ligne jouable : une ligne doit compter de 1 à %2 caractères, y compris le trait d'union ou l'espace que le jeu ajoute là où un mot passe d'une ligne à l'autre de la grille.</translation>
+        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board&apos;s line break.</source>
+        <translation>Le fichier de phrases %1 n&apos;a aucune ligne jouable&#xa0;: une ligne doit compter de 1 à %2 caractères, y compris le trait d&apos;union ou l&apos;espace que le jeu ajoute là où un mot passe d&apos;une ligne à l&apos;autre de la grille.</translation>
     </message>
     <message>
         <source>Cannot read the tag file %1: %2.</source>
-        <translation>Impossible de lire le fichier de phrases %1 : %2.</translation>
+        <translation>Impossible de lire le fichier de phrases %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 in the current folder</source>
@@ -168,19 +168,19 @@ La page de manuel dit le reste : man 6 glorvane
     <name>StartUp</name>
     <message>
         <source>Glorvane needs a graphical desktop: no X11 or Wayland display was found.</source>
-        <translation>Glorvane a besoin d'un bureau graphique : aucun affichage X11 ou Wayland n'a été trouvé.</translation>
+        <translation>Glorvane a besoin d&apos;un bureau graphique&#xa0;: aucun affichage X11 ou Wayland n&apos;a été trouvé.</translation>
     </message>
     <message>
         <source>Glorvane needs a graphical desktop: no X11 or Wayland display was found for QT_QPA_PLATFORM=%1.</source>
-        <translation>Glorvane a besoin d'un bureau graphique : aucun affichage X11 ou Wayland n'a été trouvé pour QT_QPA_PLATFORM=%1.</translation>
+        <translation>Glorvane a besoin d&apos;un bureau graphique&#xa0;: aucun affichage X11 ou Wayland n&apos;a été trouvé pour QT_QPA_PLATFORM=%1.</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt has no platform plugin "%1"; the platform plugins installed are: %2.</source>
-        <translation>Glorvane ne peut pas démarrer : Qt n'a pas de greffon de plateforme « %1 » ; les greffons de plateforme installés sont : %2.</translation>
+        <source>Glorvane cannot start: Qt has no platform plugin &quot;%1&quot;; the platform plugins installed are: %2.</source>
+        <translation>Glorvane ne peut pas démarrer&#xa0;: Qt n&apos;a pas de greffon de plateforme «&#xa0;%1&#xa0;»&#xa0;; les greffons de plateforme installés sont&#xa0;: %2.</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt's platform plugin "%1" is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
-        <translation>Glorvane ne peut pas démarrer : le greffon de plateforme « %1 » de Qt est installé mais n'a pas pu être chargé (QT_DEBUG_PLUGINS=1 en donne la raison) ; les greffons de plateforme installés sont : %2.</translation>
+        <source>Glorvane cannot start: Qt&apos;s platform plugin &quot;%1&quot; is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
+        <translation>Glorvane ne peut pas démarrer&#xa0;: le greffon de plateforme «&#xa0;%1&#xa0;» de Qt est installé mais n&apos;a pas pu être chargé (QT_DEBUG_PLUGINS=1 en donne la raison)&#xa0;; les greffons de plateforme installés sont&#xa0;: %2.</translation>
     </message>
 </context>
 <context>

@@ -31,7 +31,7 @@ Glorvane è un gioco di crittogrammi. Ogni partita prende una riga a caso da un
 file delle frasi, ne cifra le lettere con un nuovo alfabeto di sostituzione e
 tu trovi la lettera in chiaro dietro ogni lettera cifrata.
 
-Le frasi: Nuova partita legge tags.txt nella cartella attuale; se non c'è, il
+Le frasi: Nuova partita legge tags.txt nella cartella attuale; se non c&apos;è, il
 primo glorvane/tags.txt in $XDG_DATA_HOME (~/.local/share) o in
 $XDG_DATA_DIRS (/usr/local/share:/usr/share), dove si trovano le frasi di
 esempio. Una frase per riga.
@@ -132,7 +132,7 @@ La pagina di manuale dice il resto: man 6 glorvane
     </message>
     <message>
         <source>%1; nor is there one in %2</source>
-        <translation>%1; non ce n'è nessuno nemmeno in %2</translation>
+        <translation>%1; non ce n&apos;è nessuno nemmeno in %2</translation>
     </message>
     <message>
         <source>not a regular file</source>
@@ -151,7 +151,7 @@ La pagina di manuale dice il resto: man 6 glorvane
         <translation>è cambiato durante la lettura</translation>
     </message>
     <message>
-        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board's line break.</source>
+        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board&apos;s line break.</source>
         <translation>Il file delle frasi %1 non ha nessuna riga giocabile: una riga deve essere lunga da 1 a %2 caratteri, contando il trattino o lo spazio che il gioco aggiunge dove una parola va a capo sul tabellone.</translation>
     </message>
     <message>
@@ -174,11 +174,11 @@ La pagina di manuale dice il resto: man 6 glorvane
         <translation>Glorvane richiede un desktop grafico: non è stato trovato nessun display X11 o Wayland per QT_QPA_PLATFORM=%1.</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt has no platform plugin "%1"; the platform plugins installed are: %2.</source>
+        <source>Glorvane cannot start: Qt has no platform plugin &quot;%1&quot;; the platform plugins installed are: %2.</source>
         <translation>Glorvane non può avviarsi: Qt non ha nessun plugin di piattaforma «%1»; i plugin di piattaforma installati sono: %2.</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt's platform plugin "%1" is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
+        <source>Glorvane cannot start: Qt&apos;s platform plugin &quot;%1&quot; is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
         <translation>Glorvane non può avviarsi: il plugin di piattaforma «%1» di Qt è installato, ma non è stato possibile caricarlo (QT_DEBUG_PLUGINS=1 spiega perché); i plugin di piattaforma installati sono: %2.</translation>
     </message>
 </context>

@@ -150,7 +150,7 @@ Ctrl+P パズルを解く、Ctrl+X 終了。
         <translation>読み込み中に変更されました</translation>
     </message>
     <message>
-        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board's line break.</source>
+        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board&apos;s line break.</source>
         <translation>問題ファイル %1 には遊べる行がありません。行の長さは 1 ～ %2 文字でなければなりません（単語が盤面の行末をまたぐ箇所にゲームが加えるハイフンまたは空白も数えます）。</translation>
     </message>
     <message>
@@ -173,11 +173,11 @@ Ctrl+P パズルを解く、Ctrl+X 終了。
         <translation>Glorvane にはグラフィカルなデスクトップが必要です: QT_QPA_PLATFORM=%1 に対応する X11 または Wayland のディスプレイが見つかりませんでした。</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt has no platform plugin "%1"; the platform plugins installed are: %2.</source>
+        <source>Glorvane cannot start: Qt has no platform plugin &quot;%1&quot;; the platform plugins installed are: %2.</source>
         <translation>Glorvane を起動できません: Qt にプラットフォームプラグイン「%1」がありません。インストールされているプラットフォームプラグイン: %2。</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt's platform plugin "%1" is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
+        <source>Glorvane cannot start: Qt&apos;s platform plugin &quot;%1&quot; is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
         <translation>Glorvane を起動できません: Qt のプラットフォームプラグイン「%1」はインストールされていますが、読み込めませんでした（理由は QT_DEBUG_PLUGINS=1 で確認できます）。インストールされているプラットフォームプラグイン: %2。</translation>
     </message>
 </context>

@@ -151,7 +151,7 @@ De handleiding vertelt de rest: man 6 glorvane
         <translation>het is gewijzigd tijdens het lezen</translation>
     </message>
     <message>
-        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board's line break.</source>
+        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board&apos;s line break.</source>
         <translation>Het zinnenbestand %1 heeft geen regel om te spelen: een regel moet 1 tot %2 tekens lang zijn, inclusief het afbreekstreepje of de spatie die het spel toevoegt waar een woord op het bord over het regeleinde loopt.</translation>
     </message>
     <message>
@@ -174,12 +174,12 @@ De handleiding vertelt de rest: man 6 glorvane
         <translation>Glorvane heeft een grafische desktop nodig: er is geen X11- of Wayland-display gevonden voor QT_QPA_PLATFORM=%1.</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt has no platform plugin "%1"; the platform plugins installed are: %2.</source>
-        <translation>Glorvane kan niet starten: Qt heeft geen platformplug-in "%1"; de geïnstalleerde platformplug-ins zijn: %2.</translation>
+        <source>Glorvane cannot start: Qt has no platform plugin &quot;%1&quot;; the platform plugins installed are: %2.</source>
+        <translation>Glorvane kan niet starten: Qt heeft geen platformplug-in &quot;%1&quot;; de geïnstalleerde platformplug-ins zijn: %2.</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt's platform plugin "%1" is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
-        <translation>Glorvane kan niet starten: de platformplug-in "%1" van Qt is geïnstalleerd maar kon niet worden geladen (QT_DEBUG_PLUGINS=1 vertelt waarom); de geïnstalleerde platformplug-ins zijn: %2.</translation>
+        <source>Glorvane cannot start: Qt&apos;s platform plugin &quot;%1&quot; is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
+        <translation>Glorvane kan niet starten: de platformplug-in &quot;%1&quot; van Qt is geïnstalleerd maar kon niet worden geladen (QT_DEBUG_PLUGINS=1 vertelt waarom); de geïnstalleerde platformplug-ins zijn: %2.</translation>
     </message>
 </context>
 <context>

@@ -151,7 +151,7 @@ Resztę opisuje strona podręcznika: man 6 glorvane
         <translation>zmienił się w trakcie odczytu</translation>
     </message>
     <message>
-        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board's line break.</source>
+        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board&apos;s line break.</source>
         <translation>Plik fraz %1 nie zawiera żadnego wiersza do gry: wiersz musi mieć od 1 do %2 znaków, licząc łącznik lub spację, które gra dodaje tam, gdzie słowo przechodzi przez koniec wiersza planszy.</translation>
     </message>
     <message>
@@ -174,11 +174,11 @@ Resztę opisuje strona podręcznika: man 6 glorvane
         <translation>Glorvane wymaga środowiska graficznego: nie znaleziono ekranu X11 ani Wayland dla QT_QPA_PLATFORM=%1.</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt has no platform plugin "%1"; the platform plugins installed are: %2.</source>
+        <source>Glorvane cannot start: Qt has no platform plugin &quot;%1&quot;; the platform plugins installed are: %2.</source>
         <translation>Nie można uruchomić Glorvane: Qt nie ma wtyczki platformy „%1”; zainstalowane wtyczki platformy to: %2.</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt's platform plugin "%1" is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
+        <source>Glorvane cannot start: Qt&apos;s platform plugin &quot;%1&quot; is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
         <translation>Nie można uruchomić Glorvane: wtyczka platformy Qt „%1” jest zainstalowana, ale nie udało się jej wczytać (QT_DEBUG_PLUGINS=1 pokaże dlaczego); zainstalowane wtyczki platformy to: %2.</translation>
     </message>
 </context>

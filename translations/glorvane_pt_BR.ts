@@ -151,7 +151,7 @@ A página de manual conta o resto: man 6 glorvane
         <translation>foi alterado durante a leitura</translation>
     </message>
     <message>
-        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board's line break.</source>
+        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board&apos;s line break.</source>
         <translation>O arquivo de frases %1 não tem nenhuma linha jogável: uma linha deve ter de 1 a %2 caracteres, contando o hífen ou o espaço que o jogo acrescenta onde uma palavra passa de uma linha do tabuleiro para a seguinte.</translation>
     </message>
     <message>
@@ -174,12 +174,12 @@ A página de manual conta o resto: man 6 glorvane
         <translation>O Glorvane precisa de um ambiente gráfico: nenhuma tela X11 ou Wayland foi encontrada para QT_QPA_PLATFORM=%1.</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt has no platform plugin "%1"; the platform plugins installed are: %2.</source>
-        <translation>O Glorvane não pode iniciar: o Qt não tem o plugin de plataforma "%1"; os plugins de plataforma instalados são: %2.</translation>
+        <source>Glorvane cannot start: Qt has no platform plugin &quot;%1&quot;; the platform plugins installed are: %2.</source>
+        <translation>O Glorvane não pode iniciar: o Qt não tem o plugin de plataforma &quot;%1&quot;; os plugins de plataforma instalados são: %2.</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt's platform plugin "%1" is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
-        <translation>O Glorvane não pode iniciar: o plugin de plataforma "%1" do Qt está instalado, mas não pôde ser carregado (QT_DEBUG_PLUGINS=1 diz o motivo); os plugins de plataforma instalados são: %2.</translation>
+        <source>Glorvane cannot start: Qt&apos;s platform plugin &quot;%1&quot; is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
+        <translation>O Glorvane não pode iniciar: o plugin de plataforma &quot;%1&quot; do Qt está instalado, mas não pôde ser carregado (QT_DEBUG_PLUGINS=1 diz o motivo); os plugins de plataforma instalados são: %2.</translation>
     </message>
 </context>
 <context>

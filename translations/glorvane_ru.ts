@@ -151,7 +151,7 @@ Ctrl+C — Проверить букву, Ctrl+L — Открыть букву, 
         <translation>он изменился во время чтения</translation>
     </message>
     <message>
-        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board's line break.</source>
+        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board&apos;s line break.</source>
         <translation>В файле фраз %1 нет строки для игры: строка должна быть длиной от 1 до %2 символов, включая дефис или пробел, которые игра добавляет там, где слово переносится на следующую строку поля.</translation>
     </message>
     <message>
@@ -174,11 +174,11 @@ Ctrl+C — Проверить букву, Ctrl+L — Открыть букву, 
         <translation>Для Glorvane нужна графическая среда: не найден дисплей X11 или Wayland для QT_QPA_PLATFORM=%1.</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt has no platform plugin "%1"; the platform plugins installed are: %2.</source>
+        <source>Glorvane cannot start: Qt has no platform plugin &quot;%1&quot;; the platform plugins installed are: %2.</source>
         <translation>Не удаётся запустить Glorvane: в Qt нет модуля платформы «%1»; установлены модули платформы: %2.</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt's platform plugin "%1" is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
+        <source>Glorvane cannot start: Qt&apos;s platform plugin &quot;%1&quot; is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
         <translation>Не удаётся запустить Glorvane: модуль платформы Qt «%1» установлен, но его не удалось загрузить (причину покажет QT_DEBUG_PLUGINS=1); установлены модули платформы: %2.</translation>
     </message>
 </context>

@@ -150,7 +150,7 @@ Gerisini kılavuz sayfası anlatır: man 6 glorvane
         <translation>okunurken değişti</translation>
     </message>
     <message>
-        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board's line break.</source>
+        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board&apos;s line break.</source>
         <translation>Cümle dosyası %1 içinde oynanabilecek satır yok: bir satır 1 ile %2 karakter uzunluğunda olmalıdır; bir sözcüğün tahtadaki satır sonunu aştığı yerde oyunun eklediği kısa çizgi ya da boşluk da sayılır.</translation>
     </message>
     <message>
@@ -173,12 +173,12 @@ Gerisini kılavuz sayfası anlatır: man 6 glorvane
         <translation>Glorvane grafik bir masaüstü gerektirir: QT_QPA_PLATFORM=%1 için X11 veya Wayland ekranı bulunamadı.</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt has no platform plugin "%1"; the platform plugins installed are: %2.</source>
-        <translation>Glorvane başlatılamıyor: Qt için "%1" platform eklentisi yok; kurulu platform eklentileri: %2.</translation>
+        <source>Glorvane cannot start: Qt has no platform plugin &quot;%1&quot;; the platform plugins installed are: %2.</source>
+        <translation>Glorvane başlatılamıyor: Qt için &quot;%1&quot; platform eklentisi yok; kurulu platform eklentileri: %2.</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt's platform plugin "%1" is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
-        <translation>Glorvane başlatılamıyor: Qt platform eklentisi "%1" kurulu ama yüklenemedi (nedenini QT_DEBUG_PLUGINS=1 gösterir); kurulu platform eklentileri: %2.</translation>
+        <source>Glorvane cannot start: Qt&apos;s platform plugin &quot;%1&quot; is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
+        <translation>Glorvane başlatılamıyor: Qt platform eklentisi &quot;%1&quot; kurulu ama yüklenemedi (nedenini QT_DEBUG_PLUGINS=1 gösterir); kurulu platform eklentileri: %2.</translation>
     </message>
 </context>
 <context>

@@ -36,11 +36,11 @@ Glorvane — гра-криптограма. Кожна гра бере випа�
 $XDG_DATA_DIRS (/usr/local/share:/usr/share), де лежать зразки фраз.
 Одна фраза в рядку.
 
-Клавіші: літера, введена в клітинку, з'являється над кожним місцем її літери
+Клавіші: літера, введена в клітинку, з&apos;являється над кожним місцем її літери
 шифру; Backspace або Delete очищає клітинку; Enter і стрілка праворуч
 переходять до наступної клітинки, стрілка ліворуч — до попередньої.
 F2 — Нова гра, Ctrl+C — Перевірити літеру, Ctrl+L — Відкрити літеру,
-Ctrl+P — Розв'язати головоломку, Ctrl+X — Вийти.
+Ctrl+P — Розв&apos;язати головоломку, Ctrl+X — Вийти.
 
   -h, --help  показати цю довідку і вийти
   --version   показати версію і вийти
@@ -81,7 +81,7 @@ Ctrl+P — Розв'язати головоломку, Ctrl+X — Вийти.
     </message>
     <message>
         <source>Solve &amp;Puzzle</source>
-        <translation>&amp;Розв'язати головоломку</translation>
+        <translation>&amp;Розв&apos;язати головоломку</translation>
     </message>
     <message>
         <source>guess, cell %1</source>
@@ -151,7 +151,7 @@ Ctrl+P — Розв'язати головоломку, Ctrl+X — Вийти.
         <translation>він змінився під час читання</translation>
     </message>
     <message>
-        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board's line break.</source>
+        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board&apos;s line break.</source>
         <translation>У файлі фраз %1 немає рядка для гри: рядок має містити від 1 до %2 символів, враховуючи дефіс або пробіл, які гра додає там, де слово переноситься на наступний рядок поля.</translation>
     </message>
     <message>
@@ -174,11 +174,11 @@ Ctrl+P — Розв'язати головоломку, Ctrl+X — Вийти.
         <translation>Для Glorvane потрібне графічне середовище: не знайдено дисплея X11 або Wayland для QT_QPA_PLATFORM=%1.</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt has no platform plugin "%1"; the platform plugins installed are: %2.</source>
+        <source>Glorvane cannot start: Qt has no platform plugin &quot;%1&quot;; the platform plugins installed are: %2.</source>
         <translation>Не вдається запустити Glorvane: у Qt немає додатка платформи «%1»; встановлені додатки платформи: %2.</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt's platform plugin "%1" is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
+        <source>Glorvane cannot start: Qt&apos;s platform plugin &quot;%1&quot; is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
         <translation>Не вдається запустити Glorvane: додаток платформи Qt «%1» встановлено, але його не вдалося завантажити (причину покаже QT_DEBUG_PLUGINS=1); встановлені додатки платформи: %2.</translation>
     </message>
 </context>

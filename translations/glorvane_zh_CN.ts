@@ -148,7 +148,7 @@ F2 新游戏，Ctrl+C 检查字母，Ctrl+L 解出字母，Ctrl+P 解出谜题�
         <translation>它在读取过程中发生了变化</translation>
     </message>
     <message>
-        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board's line break.</source>
+        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board&apos;s line break.</source>
         <translation>题库文件 %1 中没有可玩的行：每行必须为 1 到 %2 个字符，单词跨越盘面换行处时游戏所加的连字符或空格也计算在内。</translation>
     </message>
     <message>
@@ -171,11 +171,11 @@ F2 新游戏，Ctrl+C 检查字母，Ctrl+L 解出字母，Ctrl+P 解出谜题�
         <translation>Glorvane 需要图形桌面：未找到适用于 QT_QPA_PLATFORM=%1 的 X11 或 Wayland 显示。</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt has no platform plugin "%1"; the platform plugins installed are: %2.</source>
+        <source>Glorvane cannot start: Qt has no platform plugin &quot;%1&quot;; the platform plugins installed are: %2.</source>
         <translation>Glorvane 无法启动：Qt 没有平台插件“%1”；已安装的平台插件有：%2。</translation>
     </message>
     <message>
-        <source>Glorvane cannot start: Qt's platform plugin "%1" is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
+        <source>Glorvane cannot start: Qt&apos;s platform plugin &quot;%1&quot; is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
         <translation>Glorvane 无法启动：Qt 的平台插件“%1”已安装，但无法加载（设置 QT_DEBUG_PLUGINS=1 可查看原因）；已安装的平台插件有：%2。</translation>
     </message>
 </context>
