@@ -137,7 +137,7 @@ TEST_F(TranslationTest, speaksTheLanguageOfTheDesktop)
     Press(Qt::Key_F2); // New Game, by its shortcut, on a file with no line to play
     ASSERT_EQ(dialogs.shown.size(), 2u);
     const QString refusal = dialogs.shown[1].text;
-    EXPECT_TRUE(refusal.startsWith(german ? QStringLiteral("Die Zeilendatei ")
+    EXPECT_TRUE(refusal.startsWith(german ? QStringLiteral("Die Spruchdatei ")
                                           : QStringLiteral("The tag file ")))
         << refusal.toStdString();
 
