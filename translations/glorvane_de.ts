@@ -29,14 +29,14 @@ The manual page tells the rest: man 6 glorvane
         <translation>Aufruf: glorvane [--help | --version]
 
 Glorvane ist ein Kryptogramm-Spiel. Jedes Spiel nimmt eine zufällige Zeile
-einer Zeilendatei, verschlüsselt ihre Buchstaben mit einem neuen
+einer Spruchdatei, verschlüsselt ihre Buchstaben mit einem neuen
 Geheimalphabet, und Sie finden zu jedem Geheimbuchstaben den Klarbuchstaben
 dahinter.
 
-Die Zeilen: Neues Spiel liest tags.txt im aktuellen Ordner; gibt es dort keine,
-die erste glorvane/tags.txt in $XDG_DATA_HOME (~/.local/share) oder in
-$XDG_DATA_DIRS (/usr/local/share:/usr/share), wo die Beispielzeilen liegen.
-Eine Zeile ist ein Rätsel.
+Die Sprüche: Neues Spiel liest tags.txt im aktuellen Ordner; gibt es dort
+keine, die erste glorvane/tags.txt in $XDG_DATA_HOME (~/.local/share) oder
+in $XDG_DATA_DIRS (/usr/local/share:/usr/share), wo die Beispielsprüche liegen.
+Ein Spruch pro Zeile.
 
 Die Tasten: Ein Buchstabe in einem Feld erscheint über jeder Stelle seines
 Geheimbuchstabens; Rücktaste oder Entf leert das Feld; Eingabe, Rechts und
@@ -44,8 +44,8 @@ Links gehen zum nächsten oder zum vorigen Feld. F2 Neues Spiel, Strg+C
 Buchstaben prüfen, Strg+L Buchstaben lösen, Strg+P Rätsel lösen,
 Strg+X Beenden.
 
-  -h, --help  diese Hilfe zeigen und enden
-  --version   die Version zeigen und enden
+  -h, --help  diese Hilfe anzeigen und beenden
+  --version   die Version anzeigen und beenden
 
 Das Handbuch sagt den Rest: man 6 glorvane
 </translation>
@@ -53,7 +53,7 @@ Das Handbuch sagt den Rest: man 6 glorvane
     <message>
         <source>glorvane: no such option: %1 (glorvane --help lists the options)</source>
         <extracomment>One line on standard error when the command line holds something that the game does not take: %1 is that argument, as given (&quot;-x&quot;, &quot;tags.txt&quot;).</extracomment>
-        <translation>glorvane: keine solche Option: %1 (glorvane --help nennt die Optionen)</translation>
+        <translation>glorvane: unbekannte Option: %1 (glorvane --help nennt die Optionen)</translation>
     </message>
 </context>
 <context>
@@ -154,27 +154,27 @@ Das Handbuch sagt den Rest: man 6 glorvane
     <message>
         <source>not a regular file</source>
         <extracomment>Why the tag file cannot be read, after &quot;Cannot read the tag file %1: &quot;: the name is a folder&apos;s, a pipe&apos;s or a device&apos;s, and not an ordinary file&apos;s. The subject is the tag file.</extracomment>
-        <translation>sie ist keine gewöhnliche Datei</translation>
+        <translation>Sie ist keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>it has nothing to give now and would keep the game waiting</source>
         <extracomment>Why the tag file cannot be read, after &quot;Cannot read the tag file %1: &quot;: &quot;it&quot; is the tag file, a pipe or the like that has no data ready to be read, so that the game would stand and wait for it.</extracomment>
-        <translation>sie hat gerade nichts zu lesen und ließe das Spiel warten</translation>
+        <translation>Sie liefert gerade nichts, und das Spiel müsste warten</translation>
     </message>
     <message>
         <source>it is larger than %1, the most that a tag file may be</source>
         <extracomment>Why the tag file cannot be read, after &quot;Cannot read the tag file %1: &quot;: &quot;it&quot; is the tag file, %1 the largest size that the game reads (&quot;64 MiB&quot;).</extracomment>
-        <translation>sie ist größer als %1, die größte erlaubte Zeilendatei</translation>
+        <translation>Sie ist größer als %1, die Höchstgröße einer Spruchdatei</translation>
     </message>
     <message>
         <source>it changed while it was read</source>
         <extracomment>Why the tag file cannot be read, after &quot;Cannot read the tag file %1: &quot;: &quot;it&quot; is the tag file, which lost lines between the game&apos;s two readings of it.</extracomment>
-        <translation>sie hat sich beim Lesen geändert</translation>
+        <translation>Sie hat sich beim Lesen geändert</translation>
     </message>
     <message>
         <source>Cannot read the tag file %1: %2.</source>
         <extracomment>%1 is the tag file&apos;s full path, %2 why it cannot be read (a reason of its own, such as &quot;Permission denied&quot; or &quot;it changed while it was read&quot;). A tag file holds the game&apos;s tags, one a line: the sayings that it enciphers.</extracomment>
-        <translation>Die Zeilendatei %1 kann nicht gelesen werden: %2.</translation>
+        <translation>Die Spruchdatei %1 kann nicht gelesen werden: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n byte(s)</source>
@@ -222,7 +222,7 @@ Das Handbuch sagt den Rest: man 6 glorvane
     </message>
     <message>
         <source>Glorvane cannot start: Qt&apos;s platform plugin &quot;%1&quot; is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
-        <translation>Glorvane kann nicht starten: Qts Plattform-Plugin „%1“ ist installiert, ließ sich aber nicht laden (QT_DEBUG_PLUGINS=1 sagt, warum); installiert sind die Plattform-Plugins: %2.</translation>
+        <translation>Glorvane kann nicht starten: Das Qt-Plattform-Plugin „%1“ ist installiert, ließ sich aber nicht laden (QT_DEBUG_PLUGINS=1 sagt, warum); installiert sind die Plattform-Plugins: %2.</translation>
     </message>
 </context>
 <context>

@@ -29,15 +29,15 @@ The manual page tells the rest: man 6 glorvane
         <translation>Uso: glorvane [--help | --version]
 
 Glorvane es un juego de criptogramas. Cada partida toma una línea al azar de un
-archivo de frases, cifra sus letras con un alfabeto de sustitución nuevo y tú
-descubres la letra original que hay detrás de cada letra cifrada.
+archivo de frases, cifra sus letras con un alfabeto de sustitución nuevo y
+usted descubre la letra original que hay detrás de cada letra cifrada.
 
 Las frases: Nueva partida lee tags.txt en la carpeta actual; si no lo hay, el
 primer glorvane/tags.txt de $XDG_DATA_HOME (~/.local/share) o de
 $XDG_DATA_DIRS (/usr/local/share:/usr/share), donde están las frases de
 ejemplo. Una frase por línea.
 
-Las teclas: escribe una letra en una casilla para ponerla en todos los sitios
+Las teclas: escriba una letra en una casilla para ponerla en todos los sitios
 de su letra cifrada; Retroceso o Supr vacía la casilla; Intro, Flecha derecha
 y Flecha izquierda van a la casilla siguiente o a la anterior.
 F2 Nueva partida, Ctrl+C Comprobar letra, Ctrl+L Resolver letra,
@@ -120,7 +120,7 @@ La página del manual cuenta el resto: man 6 glorvane
     <message>
         <source>You won!</source>
         <extracomment>The text of that box, shown once the guesses spell the whole saying (after Solve Puzzle too).</extracomment>
-        <translation>¡Has ganado!</translation>
+        <translation>¡Ha ganado!</translation>
     </message>
 </context>
 <context>
@@ -158,7 +158,7 @@ La página del manual cuenta el resto: man 6 glorvane
     <message>
         <source>it has nothing to give now and would keep the game waiting</source>
         <extracomment>Why the tag file cannot be read, after &quot;Cannot read the tag file %1: &quot;: &quot;it&quot; is the tag file, a pipe or the like that has no data ready to be read, so that the game would stand and wait for it.</extracomment>
-        <translation>ahora no tiene nada que leer y dejaría el juego esperando</translation>
+        <translation>ahora no ofrece nada que leer y el juego tendría que esperar</translation>
     </message>
     <message>
         <source>it is larger than %1, the most that a tag file may be</source>

@@ -44,8 +44,8 @@ Flèche droite et Flèche gauche mènent à la case suivante ou à la précéden
 F2 Nouvelle partie, Ctrl+C Vérifier la lettre, Ctrl+L Résoudre la lettre,
 Ctrl+P Résoudre le cryptogramme, Ctrl+X Quitter.
 
-  -h, --help  affiche cette aide et termine
-  --version   affiche la version et termine
+  -h, --help  affiche cette aide et quitte
+  --version   affiche la version et quitte
 
 La page de manuel dit le reste&#xa0;: man 6 glorvane
 </translation>

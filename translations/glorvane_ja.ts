@@ -39,7 +39,7 @@ Glorvane は暗号パズルゲームです。毎回問題ファイルからラ�
 
 キー: 枠に文字を入力すると、その暗号文字があるすべての場所に表示されます。
 Backspace または Delete で枠を空にします。Enter と → で次の枠へ、← で前の
-枠へ移動します。F2 新しいゲーム、Ctrl+C 文字を確認、Ctrl+L 文字を解く、
+枠へ移動します。F2 新しいゲーム、Ctrl+C 文字を確認、Ctrl+L 文字を明かす、
 Ctrl+P パズルを解く、Ctrl+X 終了。
 
   -h, --help  このヘルプを表示して終了します
@@ -84,7 +84,7 @@ Ctrl+P パズルを解く、Ctrl+X 終了。
     <message>
         <source>Solve &amp;Letter</source>
         <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands.</extracomment>
-        <translation>文字を解く(&amp;L)</translation>
+        <translation>文字を明かす(&amp;L)</translation>
     </message>
     <message>
         <source>Solve &amp;Puzzle</source>
@@ -172,7 +172,7 @@ Ctrl+P パズルを解く、Ctrl+X 終了。
     <message>
         <source>Cannot read the tag file %1: %2.</source>
         <extracomment>%1 is the tag file&apos;s full path, %2 why it cannot be read (a reason of its own, such as &quot;Permission denied&quot; or &quot;it changed while it was read&quot;). A tag file holds the game&apos;s tags, one a line: the sayings that it enciphers.</extracomment>
-        <translation>問題ファイル %1 を読み込めません: %2。</translation>
+        <translation>問題ファイル（%1）を読み込めません: %2。</translation>
     </message>
     <message numerus="yes">
         <source>%n byte(s)</source>

@@ -29,7 +29,7 @@ The manual page tells the rest: man 6 glorvane
         <translation>Gebruik: glorvane [--help | --version]
 
 Glorvane is een cryptogramspel. Elk spel neemt een willekeurige regel uit een
-zinnenbestand, versleutelt de letters met een nieuw vervangingsalfabet, en jij
+zinnenbestand, versleutelt de letters met een nieuw vervangingsalfabet, en u
 zoekt de echte letter achter elke versleutelde letter.
 
 Zinnen: Nieuw spel leest tags.txt in de huidige map; staat dat er niet, dan
@@ -120,7 +120,7 @@ De handleiding vertelt de rest: man 6 glorvane
     <message>
         <source>You won!</source>
         <extracomment>The text of that box, shown once the guesses spell the whole saying (after Solve Puzzle too).</extracomment>
-        <translation>Je hebt gewonnen!</translation>
+        <translation>U hebt gewonnen!</translation>
     </message>
 </context>
 <context>
@@ -153,12 +153,12 @@ De handleiding vertelt de rest: man 6 glorvane
     <message>
         <source>not a regular file</source>
         <extracomment>Why the tag file cannot be read, after &quot;Cannot read the tag file %1: &quot;: the name is a folder&apos;s, a pipe&apos;s or a device&apos;s, and not an ordinary file&apos;s. The subject is the tag file.</extracomment>
-        <translation>geen gewoon bestand</translation>
+        <translation>het is geen gewoon bestand</translation>
     </message>
     <message>
         <source>it has nothing to give now and would keep the game waiting</source>
         <extracomment>Why the tag file cannot be read, after &quot;Cannot read the tag file %1: &quot;: &quot;it&quot; is the tag file, a pipe or the like that has no data ready to be read, so that the game would stand and wait for it.</extracomment>
-        <translation>het heeft nu niets te geven en zou het spel laten wachten</translation>
+        <translation>er valt nu niets uit te lezen en het spel zou moeten wachten</translation>
     </message>
     <message>
         <source>it is larger than %1, the most that a tag file may be</source>

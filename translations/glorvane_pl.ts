@@ -29,10 +29,10 @@ The manual page tells the rest: man 6 glorvane
         <translation>Użycie: glorvane [--help | --version]
 
 Glorvane to gra w kryptogramy. W każdej partii gra wybiera losowy wiersz
-z pliku fraz, szyfruje jego litery nowym alfabetem podstawieniowym, a ty
-odgadujesz prawdziwą literę kryjącą się za każdą literą szyfru.
+z pliku fraz, szyfruje jego litery nowym alfabetem podstawieniowym, a gracz
+odgaduje prawdziwą literę kryjącą się za każdą literą szyfru.
 
-Frazy: Nowa gra wczytuje tags.txt z bieżącego katalogu; a gdy go tam nie ma,
+Frazy: Nowa gra wczytuje tags.txt z bieżącego katalogu; jeśli go tam nie ma —
 pierwszy plik glorvane/tags.txt w $XDG_DATA_HOME (~/.local/share) lub w
 $XDG_DATA_DIRS (/usr/local/share:/usr/share), gdzie są przykładowe frazy.
 Jedna fraza w wierszu.

@@ -28,9 +28,9 @@ The manual page tells the rest: man 6 glorvane
         <extracomment>What &quot;glorvane --help&quot; prints in a terminal: keep every line within 79 columns, and the options, the file and folder names, the variables and the keys&apos; names as they are. A tag is a line of the tag file: a saying that the game enciphers. A box is one of the row of boxes where the player types, one for each cipher letter; New Game, Check Letter, Solve Letter, Solve Puzzle and Exit are the menus&apos; commands, named as they are translated there.</extracomment>
         <translation>Uso: glorvane [--help | --version]
 
-Glorvane é um jogo de criptogramas. Cada jogo pega uma linha ao acaso de um
-arquivo de frases, cifra suas letras com um novo alfabeto de substituição, e
-você descobre a letra original por trás de cada letra cifrada.
+Glorvane é um jogo de criptogramas. Cada jogo escolhe uma linha ao acaso de
+um arquivo de frases, cifra suas letras com um novo alfabeto de substituição,
+e você descobre a letra original por trás de cada letra cifrada.
 
 As frases: Novo jogo lê tags.txt na pasta atual; se não houver, o primeiro
 glorvane/tags.txt em $XDG_DATA_HOME (~/.local/share) ou em

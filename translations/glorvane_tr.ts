@@ -99,12 +99,12 @@ Gerisini kılavuz sayfası anlatır: man 6 glorvane
     <message>
         <source>cipher, cell %1</source>
         <extracomment>What a screen reader says of a place of the row of the cipher, under the guesses, after the letter it shows: the cipher is the enciphered saying, and this place holds one of its letters. %1 counts the places of the row from 1.</extracomment>
-        <translation>şifre, hücre %1</translation>
+        <translation>şifreli metin, hücre %1</translation>
     </message>
     <message>
         <source>slot %1</source>
         <extracomment>What a screen reader says of a box of the row where the player types, and of the cipher letter shown over it: a slot is one such box, one for each different cipher letter of the saying. %1 counts the boxes from 1.</extracomment>
-        <translation>yuva %1</translation>
+        <translation>kutu %1</translation>
     </message>
     <message>
         <source>Cipher letter %1</source>
@@ -157,7 +157,7 @@ Gerisini kılavuz sayfası anlatır: man 6 glorvane
     <message>
         <source>it has nothing to give now and would keep the game waiting</source>
         <extracomment>Why the tag file cannot be read, after &quot;Cannot read the tag file %1: &quot;: &quot;it&quot; is the tag file, a pipe or the like that has no data ready to be read, so that the game would stand and wait for it.</extracomment>
-        <translation>şu anda okunacak verisi yok ve oyunu bekletip dururdu</translation>
+        <translation>şu anda okunacak verisi yok ve oyunu bekletirdi</translation>
     </message>
     <message>
         <source>it is larger than %1, the most that a tag file may be</source>

@@ -37,11 +37,11 @@ Glorvane — гра-криптограма. Кожна гра бере випа�
 $XDG_DATA_DIRS (/usr/local/share:/usr/share), де лежать зразки фраз.
 Одна фраза в рядку.
 
-Клавіші: літера, введена в клітинку, з&apos;являється над кожним місцем її літери
+Клавіші: літера, введена в клітинку, з’являється над кожним місцем її літери
 шифру; Backspace або Delete очищає клітинку; Enter і стрілка праворуч
 переходять до наступної клітинки, стрілка ліворуч — до попередньої.
 F2 — Нова гра, Ctrl+C — Перевірити літеру, Ctrl+L — Відкрити літеру,
-Ctrl+P — Розв&apos;язати головоломку, Ctrl+X — Вийти.
+Ctrl+P — Розв’язати головоломку, Ctrl+X — Вийти.
 
   -h, --help  показати цю довідку і вийти
   --version   показати версію і вийти
@@ -90,7 +90,7 @@ Ctrl+P — Розв&apos;язати головоломку, Ctrl+X — Вийт�
     <message>
         <source>Solve &amp;Puzzle</source>
         <extracomment>A command: reveals every plain letter, the whole saying.</extracomment>
-        <translation>&amp;Розв&apos;язати головоломку</translation>
+        <translation>&amp;Розв’язати головоломку</translation>
     </message>
     <message>
         <source>guess, cell %1</source>

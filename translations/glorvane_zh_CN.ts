@@ -26,10 +26,10 @@ Letter, Ctrl+P Solve Puzzle, Ctrl+X Exit.
 The manual page tells the rest: man 6 glorvane
 </source>
         <extracomment>What &quot;glorvane --help&quot; prints in a terminal: keep every line within 79 columns, and the options, the file and folder names, the variables and the keys&apos; names as they are. A tag is a line of the tag file: a saying that the game enciphers. A box is one of the row of boxes where the player types, one for each cipher letter; New Game, Check Letter, Solve Letter, Solve Puzzle and Exit are the menus&apos; commands, named as they are translated there.</extracomment>
-        <translation>用法: glorvane [--help | --version]
+        <translation>用法：glorvane [--help | --version]
 
 Glorvane 是一款密码谜题游戏。每局游戏从题库文件中随机选取一行，用一套新的
-替换字母表加密其中的字母，由你找出每个密文字母背后的明文字母。
+替换字母表加密其中的字母，由您找出每个密文字母背后的明文字母。
 
 题目：“新游戏”会读取当前文件夹中的 tags.txt；如果没有，则读取
 $XDG_DATA_HOME (~/.local/share) 或 $XDG_DATA_DIRS
@@ -117,7 +117,7 @@ F2 新游戏，Ctrl+C 检查字母，Ctrl+L 解出字母，Ctrl+P 解出谜题�
     <message>
         <source>You won!</source>
         <extracomment>The text of that box, shown once the guesses spell the whole saying (after Solve Puzzle too).</extracomment>
-        <translation>你赢了！</translation>
+        <translation>您赢了！</translation>
     </message>
 </context>
 <context>
@@ -203,11 +203,11 @@ F2 新游戏，Ctrl+C 检查字母，Ctrl+L 解出字母，Ctrl+P 解出谜题�
     <name>StartUp</name>
     <message>
         <source>Glorvane needs a graphical desktop: no X11 or Wayland display was found.</source>
-        <translation>Glorvane 需要图形桌面：未找到 X11 或 Wayland 显示。</translation>
+        <translation>Glorvane 需要图形桌面：未找到 X11 或 Wayland 显示服务器。</translation>
     </message>
     <message>
         <source>Glorvane needs a graphical desktop: no X11 or Wayland display was found for QT_QPA_PLATFORM=%1.</source>
-        <translation>Glorvane 需要图形桌面：未找到适用于 QT_QPA_PLATFORM=%1 的 X11 或 Wayland 显示。</translation>
+        <translation>Glorvane 需要图形桌面：未找到适用于 QT_QPA_PLATFORM=%1 的 X11 或 Wayland 显示服务器。</translation>
     </message>
     <message>
         <source>Glorvane cannot start: Qt has no platform plugin &quot;%1&quot;; the platform plugins installed are: %2.</source>
