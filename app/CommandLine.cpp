@@ -54,6 +54,12 @@ std::string HelpText()
 {
     return Translated(
                "CommandLine",
+               //: What "glorvane --help" prints in a terminal: keep every line within 79
+               //: columns, and the options, the file and folder names, the variables and the
+               //: keys' names as they are. A tag is a line of the tag file: a saying that the game
+               //: enciphers. A box is one of the row of boxes where the player types, one for
+               //: each cipher letter; New Game, Check Letter, Solve Letter, Solve Puzzle and Exit
+               //: are the menus' commands, named as they are translated there.
                QT_TRANSLATE_NOOP(
                    "CommandLine",
                    "Usage: glorvane [--help | --version]\n"
@@ -82,6 +88,8 @@ std::string HelpText()
 std::string RefusalOf(const std::string& argument)
 {
     return Translated("CommandLine",
+                      //: One line on standard error when the command line holds something that
+                      //: the game does not take: %1 is that argument, as given ("-x", "tags.txt").
                       QT_TRANSLATE_NOOP("CommandLine",
                                         "glorvane: no such option: %1 (glorvane --help lists the "
                                         "options)"))

@@ -35,7 +35,10 @@ locale_t Players()
 QString SystemReason(int code)
 {
     const locale_t locale = !GameLanguage().isEmpty() && Players() ? Players() : Untranslated();
-    if (!locale)
+    if (!locale) {
+        //: Why a file cannot be read where the system has no words for it, after "Cannot read
+        //: the tag file %1: ": %1 is the system's error number (errno).
         return Translated("SystemReason", QT_TRANSLATE_NOOP("SystemReason", "error %1")).arg(code);
+    }
     return QString::fromUtf8(strerror_l(code, locale));
 }

@@ -2,14 +2,27 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace {
 
-// Made on first use and kept for the life of the program, as the application holds them.
+// English: the texts as the program has them, and the forms of its plurals.
+void LoadEnglish(QTranslator& translator)
+{
+    if (!translator.load(QStringLiteral("glorvane_en"), QStringLiteral(":/translations")))
+        (void)translator.load(QString());
+}
+
+// Made on first use and kept for the life of the program, as the application holds them; the
+// game's speaks English until LoadTranslations says otherwise.
 QTranslator& GameTranslator()
 {
     static QTranslator translator;
+    [[maybe_unused]] static const bool english = [] {
+        LoadEnglish(translator);
+        return true;
+    }();
     return translator;
 }
 
@@ -21,9 +34,43 @@ QTranslator& QtTranslator()
 
 bool installed = false;
 
+// A locale's name without its character set or modifier: "de_DE" of "de_DE.UTF-8@euro", "C" of
+// "C.UTF-8".
+QString Bare(const QString& name)
+{
+    return name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+}
+
 } // namespace
 
-void LoadTranslations(const QLocale& locale)
+QStringList PlayersLanguages(const std::function<QByteArray(const char*)>& variable)
+{
+    QByteArray messages;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        messages = variable(name);
+        if (!messages.isEmpty())
+            break;
+    }
+    const QString locale = Bare(QString::fromLocal8Bit(messages));
+    if (locale.isEmpty() || locale == QLatin1String("C") || locale == QLatin1String("POSIX"))
+        return {};
+    const QString languages = QString::fromLocal8Bit(variable("LANGUAGE"));
+    if (languages.isEmpty())
+        return {locale};
+    QStringList list;
+    for (const QString& language : languages.split(QLatin1Char(':'))) {
+        if (!Bare(language).isEmpty())
+            list.push_back(Bare(language));
+    }
+    return list;
+}
+
+QStringList PlayersLanguages()
+{
+    return PlayersLanguages([](const char* name) { return qgetenv(name); });
+}
+
+void LoadTranslations(const QStringList& languages)
 {
     const bool wasInstalled = installed;
     if (wasInstalled)
@@ -32,9 +79,16 @@ void LoadTranslations(const QLocale& locale)
     // game's own language, has one too (of its plurals only), so that a language after it never
     // counts.
     QTranslator& game = GameTranslator();
-    if (!game.load(locale, QStringLiteral("glorvane"), QStringLiteral("_"),
-                   QStringLiteral(":/translations")))
-        (void)game.load(QString()); // every text as the program has it
+    bool loaded = false;
+    for (const QString& language : languages) {
+        // glorvane_de_DE, else glorvane_de, as gettext looks for a catalogue.
+        loaded = game.load(QStringLiteral("glorvane_") + language, QStringLiteral(":/translations"),
+                           QStringLiteral("_"));
+        if (loaded)
+            break;
+    }
+    if (!loaded)
+        LoadEnglish(game);
     // Qt's own only with the game's, and in its language, so that a box is never half in one
     // language and half in another.
     QTranslator& qt = QtTranslator();
@@ -66,7 +120,7 @@ void UnloadTranslations()
         QCoreApplication::removeTranslator(&QtTranslator());
         installed = false;
     }
-    (void)GameTranslator().load(QString());
+    LoadEnglish(GameTranslator());
     (void)QtTranslator().load(QString());
 }
 
@@ -83,4 +137,14 @@ QString Translated(const char* context, const char* text)
         return QCoreApplication::translate(context, text);
     const QString translation = GameTranslator().translate(context, text);
     return translation.isEmpty() ? QString::fromUtf8(text) : translation;
+}
+
+QString Translated(const char* context, const char* text, int n)
+{
+    if (installed)
+        return QCoreApplication::translate(context, text, nullptr, n);
+    QString translation = GameTranslator().translate(context, text, nullptr, n);
+    if (translation.isEmpty())
+        translation = QString::fromUtf8(text);
+    return translation.replace(QLatin1String("%n"), QString::number(n));
 }

@@ -1,20 +1,34 @@
 #pragma once
 
-#include <QLocale>
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 // The game in the player's language: its own texts from Qt Linguist's translations built into
 // the program (:/translations/glorvane_<language>.qm), and Qt's own (the OK button, the names of
-// keys) from Qt's translations where Debian installs them. The language is QLocale's for the
-// system, which follows LANGUAGE, LC_ALL, LC_MESSAGES and LANG; for English, or a language the
-// game has no translation for, every text stays as the program has it.
+// keys) from Qt's translations where Debian installs them. The languages are the player's as
+// gettext reads them (PlayersLanguages); for English, or a language the game has no translation
+// for, every text stays as the program has it, its plurals from the English translation.
 
-// Loads the translations for `locale`, replacing any loaded before: the first of its languages
-// (QLocale::uiLanguages) that the game has a translation of, unless English comes before it.
-// Sets LANGUAGE to that language, for the C library's words to follow. Needs no application, so
-// that the texts said before it exists (the command line's) are translated too; call it before
-// any thread starts.
-void LoadTranslations(const QLocale& locale = QLocale::system());
+// The player's languages, first first, as gettext takes them from the environment (`variable`
+// gives a variable's value, empty where it is not set): the messages locale is the first of
+// LC_ALL, LC_MESSAGES and LANG that is set. Where it is C or POSIX, with or without a character
+// set (C.UTF-8), or where none is set, the list is empty: the program's own texts, whatever
+// LANGUAGE says. Otherwise LANGUAGE's list (its names apart at each ":"), or the messages locale
+// alone where LANGUAGE is empty; each name without its character set or modifier ("de_DE" of
+// "de_DE.UTF-8").
+QStringList PlayersLanguages(const std::function<QByteArray(const char*)>& variable);
+// The same of the process's environment.
+QStringList PlayersLanguages();
+
+// Loads the translations for `languages` (such as "de_DE", "pt_BR", "ja"), replacing any loaded
+// before: the first of them that the game has a translation of (of "de_DE", German's "de"
+// counts), unless English comes before it. Sets LANGUAGE to that language,
+// for the C library's words to follow. Needs no application, so that the texts said before it
+// exists (the command line's) are translated too; call it before any thread starts.
+void LoadTranslations(const QStringList& languages = PlayersLanguages());
 // Gives the translations loaded to the application; call it once the application exists. Until
 // then, and after it, Translated() says the texts.
 void InstallTranslations();
@@ -28,3 +42,7 @@ QString GameLanguage();
 // `text` of `context` (marked for Qt's lupdate with QT_TRANSLATE_NOOP, or a tr() context) in the
 // player's language, whether or not the application exists yet.
 QString Translated(const char* context, const char* text);
+// The same of a text with a count, marked with QT_TRANSLATE_N_NOOP: the form that `n` takes in
+// the player's language (in English too: "%n byte(s)" says "1 byte", "2 bytes"), with its "%n"
+// replaced by `n`.
+QString Translated(const char* context, const char* text, int n);

@@ -25,17 +25,18 @@ Letter, Ctrl+P Solve Puzzle, Ctrl+X Exit.
 
 The manual page tells the rest: man 6 glorvane
 </source>
+        <extracomment>What &quot;glorvane --help&quot; prints in a terminal: keep every line within 79 columns, and the options, the file and folder names, the variables and the keys&apos; names as they are. A tag is a line of the tag file: a saying that the game enciphers. A box is one of the row of boxes where the player types, one for each cipher letter; New Game, Check Letter, Solve Letter, Solve Puzzle and Exit are the menus&apos; commands, named as they are translated there.</extracomment>
         <translation>Aufruf: glorvane [--help | --version]
 
 Glorvane ist ein Kryptogramm-Spiel. Jedes Spiel nimmt eine zufällige Zeile
-einer Zeilendatei, verschlüsselt ihre Buchstaben mit einem neuen
+einer Spruchdatei, verschlüsselt ihre Buchstaben mit einem neuen
 Geheimalphabet, und Sie finden zu jedem Geheimbuchstaben den Klarbuchstaben
 dahinter.
 
-Die Zeilen: Neues Spiel liest tags.txt im aktuellen Ordner; gibt es dort keine,
-die erste glorvane/tags.txt in $XDG_DATA_HOME (~/.local/share) oder in
-$XDG_DATA_DIRS (/usr/local/share:/usr/share), wo die Beispielzeilen liegen.
-Eine Zeile ist ein Rätsel.
+Die Sprüche: Neues Spiel liest tags.txt im aktuellen Ordner; gibt es dort
+keine, die erste glorvane/tags.txt in $XDG_DATA_HOME (~/.local/share) oder
+in $XDG_DATA_DIRS (/usr/local/share:/usr/share), wo die Beispielsprüche liegen.
+Ein Spruch pro Zeile.
 
 Die Tasten: Ein Buchstabe in einem Feld erscheint über jeder Stelle seines
 Geheimbuchstabens; Rücktaste oder Entf leert das Feld; Eingabe, Rechts und
@@ -43,15 +44,16 @@ Links gehen zum nächsten oder zum vorigen Feld. F2 Neues Spiel, Strg+C
 Buchstaben prüfen, Strg+L Buchstaben lösen, Strg+P Rätsel lösen,
 Strg+X Beenden.
 
-  -h, --help  diese Hilfe zeigen und enden
-  --version   die Version zeigen und enden
+  -h, --help  diese Hilfe anzeigen und beenden
+  --version   die Version anzeigen und beenden
 
 Das Handbuch sagt den Rest: man 6 glorvane
 </translation>
     </message>
     <message>
         <source>glorvane: no such option: %1 (glorvane --help lists the options)</source>
-        <translation>glorvane: keine solche Option: %1 (glorvane --help nennt die Optionen)</translation>
+        <extracomment>One line on standard error when the command line holds something that the game does not take: %1 is that argument, as given (&quot;-x&quot;, &quot;tags.txt&quot;).</extracomment>
+        <translation>glorvane: unbekannte Option: %1 (glorvane --help nennt die Optionen)</translation>
     </message>
     <message>
         <source>glorvane: cannot write to standard output: %1</source>
@@ -63,54 +65,67 @@ Das Handbuch sagt den Rest: man 6 glorvane
     <name>FrmMain</name>
     <message>
         <source>&amp;File</source>
+        <extracomment>The title of the menu of New Game and Exit. &quot;&amp;&quot; marks the access key, which no other title of the menu bar may share.</extracomment>
         <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
+        <extracomment>A command: throws the puzzle away and starts another, a new tag enciphered afresh. &quot;&amp;&quot; marks the access key, which no other item of the menu may share.</extracomment>
         <translation>&amp;Neues Spiel</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
+        <extracomment>A command: ends the program.</extracomment>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Puzzle</source>
+        <extracomment>The title of the menu of the puzzle&apos;s commands. The puzzle is the game&apos;s cryptogram: a saying whose letters are enciphered, each plain letter standing for another throughout.</extracomment>
         <translation>&amp;Rätsel</translation>
     </message>
     <message>
         <source>&amp;Check Letter</source>
+        <extracomment>A command: says whether the letter that the player typed for the cipher letter of the box with the focus is the right one. &quot;Letter&quot; is that guess.</extracomment>
         <translation>Buchstaben &amp;prüfen</translation>
     </message>
     <message>
         <source>Solve &amp;Letter</source>
+        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands.</extracomment>
         <translation>Buchstaben &amp;lösen</translation>
     </message>
     <message>
         <source>Solve &amp;Puzzle</source>
+        <extracomment>A command: reveals every plain letter, the whole saying.</extracomment>
         <translation>&amp;Rätsel lösen</translation>
     </message>
     <message>
         <source>guess, cell %1</source>
+        <extracomment>What a screen reader says of a place of the row of guesses, after the letter it shows: a guess is the plain letter that the player typed for the cipher letter under it. %1 counts the places of the row from 1.</extracomment>
         <translation>Vermutung, Feld %1</translation>
     </message>
     <message>
         <source>cipher, cell %1</source>
+        <extracomment>What a screen reader says of a place of the row of the cipher, under the guesses, after the letter it shows: the cipher is the enciphered saying, and this place holds one of its letters. %1 counts the places of the row from 1.</extracomment>
         <translation>Geheimtext, Feld %1</translation>
     </message>
     <message>
         <source>slot %1</source>
+        <extracomment>What a screen reader says of a box of the row where the player types, and of the cipher letter shown over it: a slot is one such box, one for each different cipher letter of the saying. %1 counts the boxes from 1.</extracomment>
         <translation>Platz %1</translation>
     </message>
     <message>
         <source>Cipher letter %1</source>
+        <extracomment>What a screen reader calls a box of the row where the player types: the box takes the plain letter for the cipher letter %1 (&quot;Q&quot;), an enciphered letter of the saying.</extracomment>
         <translation>Geheimbuchstabe %1</translation>
     </message>
     <message>
         <source>Yaaay!</source>
+        <extracomment>A cheer: the title of the box that says the player has won, a cry of joy and no sentence.</extracomment>
         <translation>Juhu!</translation>
     </message>
     <message>
         <source>You won!</source>
+        <extracomment>The text of that box, shown once the guesses spell the whole saying (after Solve Puzzle too).</extracomment>
         <translation>Gewonnen!</translation>
     </message>
 </context>
@@ -118,55 +133,82 @@ Das Handbuch sagt den Rest: man 6 glorvane
     <name>Refusal</name>
     <message>
         <source>%1 MiB</source>
+        <extracomment>A size in mebibytes (MiB, 1,048,576 bytes), as in &quot;it is larger than 64 MiB&quot;; the unit is a symbol and takes no plural.</extracomment>
         <translation>%1 MiB</translation>
     </message>
     <message>
         <source>%1 KiB</source>
+        <extracomment>A size in kibibytes (KiB, 1,024 bytes), as in &quot;it is larger than 12 KiB&quot;; the unit is a symbol and takes no plural.</extracomment>
         <translation>%1 KiB</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 Bytes</translation>
-    </message>
-    <message>
         <source>%1 or %2</source>
+        <extracomment>The last two of a list of folders, as in &quot;/usr/local/share/glorvane or /usr/share/glorvane&quot;; %1 may itself be a list (&quot;%1, %2&quot;).</extracomment>
         <translation>%1 oder %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
+        <extracomment>Two folders of a list of three or more, as in &quot;/a, /b or /c&quot;: %1 is the list so far, %2 the next folder.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1; nor is there one in %2</source>
+        <extracomment>Why the tag file cannot be read, after &quot;Cannot read the tag file %1: &quot;: %1 is the system&apos;s words for a missing file (&quot;No such file or directory&quot;), %2 the folders where the game looked for one next (&quot;/usr/local/share/glorvane or /usr/share/glorvane&quot;); &quot;one&quot; is a tag file.</extracomment>
         <translation>%1; auch in %2 gibt es keine</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation>sie ist keine gewöhnliche Datei</translation>
+        <extracomment>Why the tag file cannot be read, after &quot;Cannot read the tag file %1: &quot;: the name is a folder&apos;s, a pipe&apos;s or a device&apos;s, and not an ordinary file&apos;s. The subject is the tag file.</extracomment>
+        <translation>Sie ist keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>it has nothing to give now and would keep the game waiting</source>
-        <translation>sie hat gerade nichts zu lesen und ließe das Spiel warten</translation>
+        <extracomment>Why the tag file cannot be read, after &quot;Cannot read the tag file %1: &quot;: &quot;it&quot; is the tag file, a pipe or the like that has no data ready to be read, so that the game would stand and wait for it.</extracomment>
+        <translation>Sie liefert gerade nichts, und das Spiel müsste warten</translation>
     </message>
     <message>
         <source>it is larger than %1, the most that a tag file may be</source>
-        <translation>sie ist größer als %1, die größte erlaubte Zeilendatei</translation>
+        <extracomment>Why the tag file cannot be read, after &quot;Cannot read the tag file %1: &quot;: &quot;it&quot; is the tag file, %1 the largest size that the game reads (&quot;64 MiB&quot;).</extracomment>
+        <translation>Sie ist größer als %1, die Höchstgröße einer Spruchdatei</translation>
     </message>
     <message>
         <source>it changed while it was read</source>
-        <translation>sie hat sich beim Lesen geändert</translation>
-    </message>
-    <message>
-        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board&apos;s line break.</source>
-        <translation>Die Zeilendatei %1 hat keine spielbare Zeile: Eine Zeile muss 1 bis %2 Zeichen lang sein, den Bindestrich oder das Leerzeichen mitgezählt, den das Spiel einfügt, wo ein Wort über den Zeilenumbruch des Spielfelds läuft.</translation>
+        <extracomment>Why the tag file cannot be read, after &quot;Cannot read the tag file %1: &quot;: &quot;it&quot; is the tag file, which lost lines between the game&apos;s two readings of it.</extracomment>
+        <translation>Sie hat sich beim Lesen geändert</translation>
     </message>
     <message>
         <source>Cannot read the tag file %1: %2.</source>
-        <translation>Die Zeilendatei %1 kann nicht gelesen werden: %2.</translation>
+        <extracomment>%1 is the tag file&apos;s full path, %2 why it cannot be read (a reason of its own, such as &quot;Permission denied&quot; or &quot;it changed while it was read&quot;). A tag file holds the game&apos;s tags, one a line: the sayings that it enciphers.</extracomment>
+        <translation>Die Spruchdatei %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <extracomment>A size in bytes, as in &quot;it is larger than 100 bytes&quot;: the form that goes in the place of %1 of &quot;it is larger than %1, the most that a tag file may be&quot;.</extracomment>
+        <translation>
+            <numerusform>%n Byte</numerusform>
+            <numerusform>%n Bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The tag file %1 in the current folder has no line to play: a line must be 1 to %n character(s) long, counting the hyphen or space that the game adds where a word runs across the board&apos;s line break.</source>
+        <extracomment>%1 is the tag file&apos;s name (&quot;tags.txt&quot;) in the current folder. A tag file holds the game&apos;s tags, one a line: the sayings that it enciphers. %n is the number of cells on the board (80).</extracomment>
+        <translation>
+            <numerusform>Die Spruchdatei %1 im aktuellen Ordner hat keine spielbare Zeile: Eine Zeile muss 1 bis %n Zeichen lang sein; mitgezählt wird der Bindestrich oder das Leerzeichen, das das Spiel einfügt, wo ein Wort über den Zeilenumbruch des Spielfelds läuft.</numerusform>
+            <numerusform>Die Spruchdatei %1 im aktuellen Ordner hat keine spielbare Zeile: Eine Zeile muss 1 bis %n Zeichen lang sein; mitgezählt wird der Bindestrich oder das Leerzeichen, das das Spiel einfügt, wo ein Wort über den Zeilenumbruch des Spielfelds läuft.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The tag file %1 has no line to play: a line must be 1 to %n character(s) long, counting the hyphen or space that the game adds where a word runs across the board&apos;s line break.</source>
+        <extracomment>%1 is the tag file&apos;s full path. A tag file holds the game&apos;s tags, one a line: the sayings that it enciphers. %n is the number of cells on the board (80).</extracomment>
+        <translation>
+            <numerusform>Die Spruchdatei %1 hat keine spielbare Zeile: Eine Zeile muss 1 bis %n Zeichen lang sein; mitgezählt wird der Bindestrich oder das Leerzeichen, das das Spiel einfügt, wo ein Wort über den Zeilenumbruch des Spielfelds läuft.</numerusform>
+            <numerusform>Die Spruchdatei %1 hat keine spielbare Zeile: Eine Zeile muss 1 bis %n Zeichen lang sein; mitgezählt wird der Bindestrich oder das Leerzeichen, das das Spiel einfügt, wo ein Wort über den Zeilenumbruch des Spielfelds läuft.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 in the current folder</source>
-        <translation>%1 im aktuellen Ordner</translation>
+        <source>Cannot read the tag file %1 in the current folder: %2.</source>
+        <extracomment>%1 is the tag file&apos;s name (&quot;tags.txt&quot;) in the current folder, %2 why it cannot be read (a reason of its own, such as &quot;Permission denied&quot; or &quot;it changed while it was read&quot;). A tag file holds the game&apos;s tags, one a line: the sayings that it enciphers.</extracomment>
+        <translation>Die Spruchdatei %1 im aktuellen Ordner kann nicht gelesen werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -185,7 +227,7 @@ Das Handbuch sagt den Rest: man 6 glorvane
     </message>
     <message>
         <source>Glorvane cannot start: Qt&apos;s platform plugin &quot;%1&quot; is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why); the platform plugins installed are: %2.</source>
-        <translation>Glorvane kann nicht starten: Qts Plattform-Plugin „%1“ ist installiert, ließ sich aber nicht laden (QT_DEBUG_PLUGINS=1 sagt, warum); installiert sind die Plattform-Plugins: %2.</translation>
+        <translation>Glorvane kann nicht starten: Das Qt-Plattform-Plugin „%1“ ist installiert, ließ sich aber nicht laden (QT_DEBUG_PLUGINS=1 sagt, warum); installiert sind die Plattform-Plugins: %2.</translation>
     </message>
     <message>
         <source>glorvane: the Wayland compositor on %1 gave no answer within %2 ms.</source>
@@ -212,6 +254,7 @@ Das Handbuch sagt den Rest: man 6 glorvane
     <name>SystemReason</name>
     <message>
         <source>error %1</source>
+        <extracomment>Why a file cannot be read where the system has no words for it, after &quot;Cannot read the tag file %1: &quot;: %1 is the system&apos;s error number (errno).</extracomment>
         <translation>Fehler %1</translation>
     </message>
 </context>

@@ -25,6 +25,7 @@ Letter, Ctrl+P Solve Puzzle, Ctrl+X Exit.
 
 The manual page tells the rest: man 6 glorvane
 </source>
+        <extracomment>What &quot;glorvane --help&quot; prints in a terminal: keep every line within 79 columns, and the options, the file and folder names, the variables and the keys&apos; names as they are. A tag is a line of the tag file: a saying that the game enciphers. A box is one of the row of boxes where the player types, one for each cipher letter; New Game, Check Letter, Solve Letter, Solve Puzzle and Exit are the menus&apos; commands, named as they are translated there.</extracomment>
         <translation>Kullanım: glorvane [--help | --version]
 
 Glorvane bir kriptogram oyunudur. Her oyun bir cümle dosyasından rastgele bir
@@ -49,6 +50,7 @@ Gerisini kılavuz sayfası anlatır: man 6 glorvane
     </message>
     <message>
         <source>glorvane: no such option: %1 (glorvane --help lists the options)</source>
+        <extracomment>One line on standard error when the command line holds something that the game does not take: %1 is that argument, as given (&quot;-x&quot;, &quot;tags.txt&quot;).</extracomment>
         <translation>glorvane: böyle bir seçenek yok: %1 (seçenekleri glorvane --help listeler)</translation>
     </message>
     <message>
@@ -61,54 +63,67 @@ Gerisini kılavuz sayfası anlatır: man 6 glorvane
     <name>FrmMain</name>
     <message>
         <source>&amp;File</source>
+        <extracomment>The title of the menu of New Game and Exit. &quot;&amp;&quot; marks the access key, which no other title of the menu bar may share.</extracomment>
         <translation>&amp;Dosya</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
+        <extracomment>A command: throws the puzzle away and starts another, a new tag enciphered afresh. &quot;&amp;&quot; marks the access key, which no other item of the menu may share.</extracomment>
         <translation>&amp;Yeni Oyun</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
+        <extracomment>A command: ends the program.</extracomment>
         <translation>Çı&amp;kış</translation>
     </message>
     <message>
         <source>&amp;Puzzle</source>
+        <extracomment>The title of the menu of the puzzle&apos;s commands. The puzzle is the game&apos;s cryptogram: a saying whose letters are enciphered, each plain letter standing for another throughout.</extracomment>
         <translation>&amp;Bulmaca</translation>
     </message>
     <message>
         <source>&amp;Check Letter</source>
+        <extracomment>A command: says whether the letter that the player typed for the cipher letter of the box with the focus is the right one. &quot;Letter&quot; is that guess.</extracomment>
         <translation>Harfi &amp;Denetle</translation>
     </message>
     <message>
         <source>Solve &amp;Letter</source>
+        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands.</extracomment>
         <translation>&amp;Harfi Çöz</translation>
     </message>
     <message>
         <source>Solve &amp;Puzzle</source>
+        <extracomment>A command: reveals every plain letter, the whole saying.</extracomment>
         <translation>&amp;Bulmacayı Çöz</translation>
     </message>
     <message>
         <source>guess, cell %1</source>
+        <extracomment>What a screen reader says of a place of the row of guesses, after the letter it shows: a guess is the plain letter that the player typed for the cipher letter under it. %1 counts the places of the row from 1.</extracomment>
         <translation>tahmin, hücre %1</translation>
     </message>
     <message>
         <source>cipher, cell %1</source>
-        <translation>şifre, hücre %1</translation>
+        <extracomment>What a screen reader says of a place of the row of the cipher, under the guesses, after the letter it shows: the cipher is the enciphered saying, and this place holds one of its letters. %1 counts the places of the row from 1.</extracomment>
+        <translation>şifreli metin, hücre %1</translation>
     </message>
     <message>
         <source>slot %1</source>
-        <translation>yuva %1</translation>
+        <extracomment>What a screen reader says of a box of the row where the player types, and of the cipher letter shown over it: a slot is one such box, one for each different cipher letter of the saying. %1 counts the boxes from 1.</extracomment>
+        <translation>kutu %1</translation>
     </message>
     <message>
         <source>Cipher letter %1</source>
+        <extracomment>What a screen reader calls a box of the row where the player types: the box takes the plain letter for the cipher letter %1 (&quot;Q&quot;), an enciphered letter of the saying.</extracomment>
         <translation>Şifreli harf %1</translation>
     </message>
     <message>
         <source>Yaaay!</source>
+        <extracomment>A cheer: the title of the box that says the player has won, a cry of joy and no sentence.</extracomment>
         <translation>Yaşasın!</translation>
     </message>
     <message>
         <source>You won!</source>
+        <extracomment>The text of that box, shown once the guesses spell the whole saying (after Solve Puzzle too).</extracomment>
         <translation>Kazandınız!</translation>
     </message>
 </context>
@@ -116,55 +131,79 @@ Gerisini kılavuz sayfası anlatır: man 6 glorvane
     <name>Refusal</name>
     <message>
         <source>%1 MiB</source>
+        <extracomment>A size in mebibytes (MiB, 1,048,576 bytes), as in &quot;it is larger than 64 MiB&quot;; the unit is a symbol and takes no plural.</extracomment>
         <translation>%1 MiB</translation>
     </message>
     <message>
         <source>%1 KiB</source>
+        <extracomment>A size in kibibytes (KiB, 1,024 bytes), as in &quot;it is larger than 12 KiB&quot;; the unit is a symbol and takes no plural.</extracomment>
         <translation>%1 KiB</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 bayt</translation>
-    </message>
-    <message>
         <source>%1 or %2</source>
+        <extracomment>The last two of a list of folders, as in &quot;/usr/local/share/glorvane or /usr/share/glorvane&quot;; %1 may itself be a list (&quot;%1, %2&quot;).</extracomment>
         <translation>%1 veya %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
+        <extracomment>Two folders of a list of three or more, as in &quot;/a, /b or /c&quot;: %1 is the list so far, %2 the next folder.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1; nor is there one in %2</source>
+        <extracomment>Why the tag file cannot be read, after &quot;Cannot read the tag file %1: &quot;: %1 is the system&apos;s words for a missing file (&quot;No such file or directory&quot;), %2 the folders where the game looked for one next (&quot;/usr/local/share/glorvane or /usr/share/glorvane&quot;); &quot;one&quot; is a tag file.</extracomment>
         <translation>%1; %2 içinde de yok</translation>
     </message>
     <message>
         <source>not a regular file</source>
+        <extracomment>Why the tag file cannot be read, after &quot;Cannot read the tag file %1: &quot;: the name is a folder&apos;s, a pipe&apos;s or a device&apos;s, and not an ordinary file&apos;s. The subject is the tag file.</extracomment>
         <translation>normal bir dosya değil</translation>
     </message>
     <message>
         <source>it has nothing to give now and would keep the game waiting</source>
-        <translation>şu anda okunacak verisi yok ve oyunu bekletip dururdu</translation>
+        <extracomment>Why the tag file cannot be read, after &quot;Cannot read the tag file %1: &quot;: &quot;it&quot; is the tag file, a pipe or the like that has no data ready to be read, so that the game would stand and wait for it.</extracomment>
+        <translation>şu anda okunacak verisi yok ve oyunu bekletirdi</translation>
     </message>
     <message>
         <source>it is larger than %1, the most that a tag file may be</source>
+        <extracomment>Why the tag file cannot be read, after &quot;Cannot read the tag file %1: &quot;: &quot;it&quot; is the tag file, %1 the largest size that the game reads (&quot;64 MiB&quot;).</extracomment>
         <translation>bir cümle dosyasının olabileceği en büyük boyut olan %1 değerinden büyük</translation>
     </message>
     <message>
         <source>it changed while it was read</source>
+        <extracomment>Why the tag file cannot be read, after &quot;Cannot read the tag file %1: &quot;: &quot;it&quot; is the tag file, which lost lines between the game&apos;s two readings of it.</extracomment>
         <translation>okunurken değişti</translation>
     </message>
     <message>
-        <source>The tag file %1 has no line to play: a line must be 1 to %2 characters long, counting the hyphen or space that the game adds where a word runs across the board&apos;s line break.</source>
-        <translation>Cümle dosyası %1 içinde oynanabilecek satır yok: bir satır 1 ile %2 karakter uzunluğunda olmalıdır; bir sözcüğün tahtadaki satır sonunu aştığı yerde oyunun eklediği kısa çizgi ya da boşluk da sayılır.</translation>
-    </message>
-    <message>
         <source>Cannot read the tag file %1: %2.</source>
+        <extracomment>%1 is the tag file&apos;s full path, %2 why it cannot be read (a reason of its own, such as &quot;Permission denied&quot; or &quot;it changed while it was read&quot;). A tag file holds the game&apos;s tags, one a line: the sayings that it enciphers.</extracomment>
         <translation>Cümle dosyası %1 okunamıyor: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <extracomment>A size in bytes, as in &quot;it is larger than 100 bytes&quot;: the form that goes in the place of %1 of &quot;it is larger than %1, the most that a tag file may be&quot;.</extracomment>
+        <translation>
+            <numerusform>%n bayt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The tag file %1 in the current folder has no line to play: a line must be 1 to %n character(s) long, counting the hyphen or space that the game adds where a word runs across the board&apos;s line break.</source>
+        <extracomment>%1 is the tag file&apos;s name (&quot;tags.txt&quot;) in the current folder. A tag file holds the game&apos;s tags, one a line: the sayings that it enciphers. %n is the number of cells on the board (80).</extracomment>
+        <translation>
+            <numerusform>Geçerli klasördeki %1 cümle dosyasında oynanabilecek satır yok: bir satır 1 ile %n karakter uzunluğunda olmalıdır; bir sözcüğün tahtadaki satır sonunu aştığı yerde oyunun eklediği kısa çizgi ya da boşluk da sayılır.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The tag file %1 has no line to play: a line must be 1 to %n character(s) long, counting the hyphen or space that the game adds where a word runs across the board&apos;s line break.</source>
+        <extracomment>%1 is the tag file&apos;s full path. A tag file holds the game&apos;s tags, one a line: the sayings that it enciphers. %n is the number of cells on the board (80).</extracomment>
+        <translation>
+            <numerusform>Cümle dosyası %1 içinde oynanabilecek satır yok: bir satır 1 ile %n karakter uzunluğunda olmalıdır; bir sözcüğün tahtadaki satır sonunu aştığı yerde oyunun eklediği kısa çizgi ya da boşluk da sayılır.</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 in the current folder</source>
-        <translation>geçerli klasördeki %1</translation>
+        <source>Cannot read the tag file %1 in the current folder: %2.</source>
+        <extracomment>%1 is the tag file&apos;s name (&quot;tags.txt&quot;) in the current folder, %2 why it cannot be read (a reason of its own, such as &quot;Permission denied&quot; or &quot;it changed while it was read&quot;). A tag file holds the game&apos;s tags, one a line: the sayings that it enciphers.</extracomment>
+        <translation>Geçerli klasördeki %1 cümle dosyası okunamıyor: %2.</translation>
     </message>
 </context>
 <context>
@@ -210,6 +249,7 @@ Gerisini kılavuz sayfası anlatır: man 6 glorvane
     <name>SystemReason</name>
     <message>
         <source>error %1</source>
+        <extracomment>Why a file cannot be read where the system has no words for it, after &quot;Cannot read the tag file %1: &quot;: %1 is the system&apos;s error number (errno).</extracomment>
         <translation>hata %1</translation>
     </message>
 </context>

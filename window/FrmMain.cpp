@@ -128,19 +128,31 @@ void FrmMain::createFrame()
 
 void FrmMain::createMenus()
 {
+    //: The title of the menu of New Game and Exit. "&" marks the access key, which no other
+    //: title of the menu bar may share.
     mnuFile = menus->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    //: A command: throws the puzzle away and starts another, a new tag enciphered afresh. "&"
+    //: marks the access key, which no other item of the menu may share.
     mnuNewGame = AddCommand(mnuFile, "mnuNewGame", tr("&New Game"), Qt::Key_F2);
     mnuSeperator1 = mnuFile->addSeparator();
+    //: A command: ends the program.
     mnuExit = AddCommand(mnuFile, "mnuExit", tr("E&xit"), Qt::CTRL | Qt::Key_X);
 
+    //: The title of the menu of the puzzle's commands. The puzzle is the game's cryptogram: a
+    //: saying whose letters are enciphered, each plain letter standing for another throughout.
     mnuPuzzle = menus->addMenu(tr("&Puzzle"));
     mnuPuzzle->setObjectName(QStringLiteral("mnuPuzzle"));
+    //: A command: says whether the letter that the player typed for the cipher letter of the box
+    //: with the focus is the right one. "Letter" is that guess.
     mnuCheckLetter =
         AddCommand(mnuPuzzle, "mnuCheckLetter", tr("&Check Letter"), Qt::CTRL | Qt::Key_C);
     mnuSeperator2 = mnuPuzzle->addSeparator();
+    //: A command: reveals the plain letter behind the cipher letter of the box with the focus,
+    //: wherever that cipher letter stands.
     mnuSolveLetter =
         AddCommand(mnuPuzzle, "mnuSolveLetter", tr("Solve &Letter"), Qt::CTRL | Qt::Key_L);
+    //: A command: reveals every plain letter, the whole saying.
     mnuSolvePuzzle =
         AddCommand(mnuPuzzle, "mnuSolvePuzzle", tr("Solve &Puzzle"), Qt::CTRL | Qt::Key_P);
 
@@ -211,10 +223,19 @@ void FrmMain::describeBoard()
 {
     // A label's name is its text; its description says where it stands, counting from 1.
     for (int i = 0; i < kBoardCells; ++i) {
+        //: What a screen reader says of a place of the row of guesses, after the letter it
+        //: shows: a guess is the plain letter that the player typed for the cipher letter
+        //: under it. %1 counts the places of the row from 1.
         lblGuess[i]->setAccessibleDescription(tr("guess, cell %1").arg(i + 1));
+        //: What a screen reader says of a place of the row of the cipher, under the guesses,
+        //: after the letter it shows: the cipher is the enciphered saying, and this place
+        //: holds one of its letters. %1 counts the places of the row from 1.
         lblTag[i]->setAccessibleDescription(tr("cipher, cell %1").arg(i + 1));
     }
     for (int k = 0; k < kBoardSlots; ++k) {
+        //: What a screen reader says of a box of the row where the player types, and of the
+        //: cipher letter shown over it: a slot is one such box, one for each different cipher
+        //: letter of the saying. %1 counts the boxes from 1.
         lblSolve[k]->setAccessibleDescription(tr("slot %1").arg(k + 1));
         txtSolve[k]->setAccessibleDescription(tr("slot %1").arg(k + 1));
     }
@@ -291,6 +312,8 @@ void FrmMain::ShowSlot(int k, const std::string& letter)
 {
     const QString shown = QString::fromStdString(letter);
     lblSolve[k]->setText(shown);
+    //: What a screen reader calls a box of the row where the player types: the box takes the
+    //: plain letter for the cipher letter %1 ("Q"), an enciphered letter of the saying.
     txtSolve[k]->setAccessibleName(tr("Cipher letter %1").arg(shown).trimmed());
     lblSolve[k]->setEnabled(true);
     lblSolve[k]->show();
@@ -335,7 +358,11 @@ void FrmMain::ShowWinMessage()
 {
     if (closing)
         return;
-    messageBoxes.Show(QMessageBox::NoIcon, tr("Yaaay!"), tr("You won!"));
+    //: A cheer: the title of the box that says the player has won, a cry of joy and no sentence.
+    const QString title = tr("Yaaay!");
+    //: The text of that box, shown once the guesses spell the whole saying (after Solve Puzzle
+    //: too).
+    messageBoxes.Show(QMessageBox::NoIcon, title, tr("You won!"));
 }
 
 void FrmMain::MoveFocus(int m)

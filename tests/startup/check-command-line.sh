@@ -61,6 +61,6 @@ LC_ALL='' LANG=de_DE.UTF-8 run --help
     { cat "$work/out" "$work/err"; fail "--help in German: status $status"; }
 usage=$(head -n 1 "$work/out")
 LC_ALL='' LANG=de_DE.UTF-8 run -reverse
-[ "$status" = 2 ] && grep -qxF 'glorvane: keine solche Option: -reverse (glorvane --help nennt die Optionen)' "$work/err" ||
+[ "$status" = 2 ] && grep -qxF 'glorvane: unbekannte Option: -reverse (glorvane --help nennt die Optionen)' "$work/err" ||
     { cat "$work/err"; fail "the refusal in German: status $status"; }
 echo "in German: $usage, and $(cat "$work/err")"

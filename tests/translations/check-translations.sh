@@ -1,17 +1,14 @@
 #!/usr/bin/env bash
 # check-translations.sh SOURCE_DIR LUPDATE LRELEASE: every translation of translations/ is complete
-# for the sources as they are: brought up to date with them by lupdate (in a scratch copy), no
-# text is unfinished or vanished, and lrelease finishes every one.
+# for the sources as they are: translations/update.sh (the update-translations target) changes
+# none of them (in a scratch copy), no text is unfinished or vanished, and lrelease finishes every
+# one.
 set -euo pipefail
 source=$1 lupdate=$2 lrelease=$3
 . "$(dirname "$0")/../common/checks.sh"
 cp "$source"/translations/glorvane_*.ts "$work/"
-others=()
-for ts in "$work"/glorvane_*.ts; do [ "$(basename "$ts")" = glorvane_en.ts ] || others+=("$ts"); done
-# English, the program's own language, has its plurals only.
-{ (cd "$source" && "$lupdate" -locations none app desktop window -ts "${others[@]}") &&
-    (cd "$source" && "$lupdate" -locations none app desktop window -pluralonly -ts "$work/glorvane_en.ts"); } \
-    >"$work/lupdate.log" 2>&1 || { cat "$work/lupdate.log"; fail "lupdate failed"; }
+"$source/translations/update.sh" "$lupdate" "$work" >"$work/lupdate.log" 2>&1 ||
+    { cat "$work/lupdate.log"; fail "lupdate failed"; }
 for ts in "$work"/glorvane_*.ts; do
     name=$(basename "$ts")
     if grep -qE 'type="(unfinished|vanished|obsolete)"' "$ts"; then
@@ -24,5 +21,8 @@ for ts in "$work"/glorvane_*.ts; do
         echo "$report"
         fail "lrelease does not finish $name"
     fi
+    # As update-translations leaves it, so that the target run on these sources changes nothing.
+    diff -u "$source/translations/$name" "$ts" >&2 ||
+        fail "$name is not as update-translations leaves it: run cmake --build build --target update-translations"
     echo "$name: $(grep -o 'Generated.*' <<<"$report")"
 done

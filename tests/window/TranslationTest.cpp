@@ -82,7 +82,7 @@ TEST_F(TranslationTest, everyLanguageKeepsEachMenusAccessKeysApartAndTheShortcut
     for (const QAction* action : window->findChildren<QAction*>())
         english[action->objectName()] = action->shortcut();
     for (const QString& language : Languages()) {
-        LoadTranslations(QLocale(language));
+        LoadTranslations({language});
         InstallTranslations();
         ASSERT_EQ(GameLanguage(), language);
         Open("Abba, cab!");
@@ -103,14 +103,18 @@ TEST_F(TranslationTest, everyLanguageKeepsEachMenusAccessKeysApartAndTheShortcut
 }
 
 // The language of the desktop, as the environment gives it (CTest runs this in German, in
-// C.UTF-8, in en_US.UTF-8, and with LANGUAGE putting English before German): the menus, the win
-// box and a refusal in the player's first language, and the shortcuts at work.
+// C.UTF-8, with LANGUAGE=de too, in en_US.UTF-8, and with LANGUAGE putting English before German,
+// and says in GLORVANE_EXPECTED_LANGUAGE which language the game is to speak, "de" or "en"): the
+// menus, the win box and a refusal in that language, and the shortcuts at work.
 TEST_F(TranslationTest, speaksTheLanguageOfTheDesktop)
 {
+    const QByteArray expected = qgetenv("GLORVANE_EXPECTED_LANGUAGE");
+    if (expected.isEmpty())
+        GTEST_SKIP() << "CTest runs this in each environment, with GLORVANE_EXPECTED_LANGUAGE";
+    ASSERT_TRUE(expected == "de" || expected == "en") << expected.toStdString();
     LoadTranslations();
     InstallTranslations();
-    // The player's first language, as LANGUAGE or else the locale gives it.
-    const bool german = QLocale::system().uiLanguages().value(0).startsWith(QLatin1String("de"));
+    const bool german = expected == "de";
     EXPECT_EQ(GameLanguage(), german ? QStringLiteral("de") : QString());
     OpenShown("Abba, cab!");
     const std::vector<Menu> menus = Menus(*window);
@@ -133,7 +137,7 @@ TEST_F(TranslationTest, speaksTheLanguageOfTheDesktop)
     Press(Qt::Key_F2); // New Game, by its shortcut, on a file with no line to play
     ASSERT_EQ(dialogs.shown.size(), 2u);
     const QString refusal = dialogs.shown[1].text;
-    EXPECT_TRUE(refusal.startsWith(german ? QStringLiteral("Die Zeilendatei ")
+    EXPECT_TRUE(refusal.startsWith(german ? QStringLiteral("Die Spruchdatei ")
                                           : QStringLiteral("The tag file ")))
         << refusal.toStdString();
 
