@@ -16,6 +16,7 @@ struct Refusal {
         TooLarge,       // more bytes than `limit`, the most that a tag file may be
         Changed,        // it lost lines between its two readings
         NoLineToPlay,   // no line of 1 to `limit` cells
+        NoReading,      // the system refused what a reading needs (a thread, memory): `error`
     };
 
     Kind kind = Kind::None;

@@ -210,6 +210,11 @@ La page de manuel dit le reste&#xa0;: man 6 glorvane
         <extracomment>%1 is the tag file&apos;s name (&quot;tags.txt&quot;) in the current folder, %2 why it cannot be read (a reason of its own, such as &quot;Permission denied&quot; or &quot;it changed while it was read&quot;). A tag file holds the game&apos;s tags, one a line: the sayings that it enciphers.</extracomment>
         <translation>Impossible de lire le fichier de phrases %1 du dossier courant&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>A new game cannot start: %1.</source>
+        <extracomment>The system refused what reading the tag file needs (a thread, memory): %1 is its reason, such as &quot;Resource temporarily unavailable&quot;. The game in progress stays.</extracomment>
+        <translation>Impossible de commencer une nouvelle partie&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>

@@ -203,6 +203,11 @@ F2 新游戏，Ctrl+C 检查字母，Ctrl+L 解出字母，Ctrl+P 解出谜题�
         <extracomment>%1 is the tag file&apos;s name (&quot;tags.txt&quot;) in the current folder, %2 why it cannot be read (a reason of its own, such as &quot;Permission denied&quot; or &quot;it changed while it was read&quot;). A tag file holds the game&apos;s tags, one a line: the sayings that it enciphers.</extracomment>
         <translation>无法读取当前文件夹中的题库文件 %1：%2。</translation>
     </message>
+    <message>
+        <source>A new game cannot start: %1.</source>
+        <extracomment>The system refused what reading the tag file needs (a thread, memory): %1 is its reason, such as &quot;Resource temporarily unavailable&quot;. The game in progress stays.</extracomment>
+        <translation>无法开始新游戏：%1。</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>

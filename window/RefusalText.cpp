@@ -103,6 +103,7 @@ QString Reason(const Refusal& refusal, OutsideText outside)
         return Say(QT_TRANSLATE_NOOP("Refusal", "it changed while it was read"));
     case Refusal::Kind::None:
     case Refusal::Kind::NoLineToPlay:
+    case Refusal::Kind::NoReading:
         break;
     }
     return {};
@@ -161,6 +162,12 @@ QString RefusalText(const Refusal& refusal, OutsideText outside)
     // A path that is not whole is the file's name in a folder whose path could not be found.
     const QString file = Outside(refusal.file, outside);
     const bool inCurrentFolder = !refusal.file.starts_with('/');
+    if (refusal.kind == Refusal::Kind::NoReading) {
+        //: The system refused what reading the tag file needs (a thread, memory): %1 is its
+        //: reason, such as "Resource temporarily unavailable". The game in progress stays.
+        return Say(QT_TRANSLATE_NOOP("Refusal", "A new game cannot start: %1."))
+            .arg(SystemReason(refusal.error));
+    }
     if (refusal.kind == Refusal::Kind::NoLineToPlay)
         return NoLineToPlay(file, inCurrentFolder, static_cast<int>(refusal.limit));
     return CannotRead(file, inCurrentFolder, Reason(refusal, outside));

@@ -1,5 +1,9 @@
 #include "TagReading.h"
 
+#include <cerrno>
+#include <new>
+#include <system_error>
+
 TagReading::TagReading(ByteSource& file, RandomSource& random, QObject* parent)
     : QObject(parent), file(file), random(random)
 {
@@ -7,18 +11,41 @@ TagReading::TagReading(ByteSource& file, RandomSource& random, QObject* parent)
 
 TagReading::~TagReading() = default;
 
+namespace {
+
+TagPick NoReading(int error)
+{
+    return {Outcome::Failure(Refusal{.kind = Refusal::Kind::NoReading, .error = error}), {}};
+}
+
+} // namespace
+
 void TagReading::start(int wrapIndex)
 {
     if (underWay())
         return;
     inputBlocker.setActive(true);
-    worker = std::jthread([this, wrapIndex](std::stop_token stop) {
-        TagPick pick = PickTag(file, wrapIndex, random, [&stop] { return !stop.stop_requested(); });
-        // Back on this object's thread; dropped if the object is gone by then.
+    try {
+        worker = std::jthread([this, wrapIndex](std::stop_token stop) {
+            TagPick pick;
+            try {
+                pick = PickTag(file, wrapIndex, random, [&stop] { return !stop.stop_requested(); });
+            } catch (const std::bad_alloc&) {
+                pick = NoReading(ENOMEM);
+            }
+            // Back on this object's thread; dropped if the object is gone by then.
+            QMetaObject::invokeMethod(
+                this, [this, pick = std::move(pick)]() mutable { finish(std::move(pick)); },
+                Qt::QueuedConnection);
+        });
+    } catch (const std::system_error& refused) {
+        // No thread to read on: the reading ends at once, as refused, in the event loop's turn,
+        // as every reading does.
         QMetaObject::invokeMethod(
-            this, [this, pick = std::move(pick)]() mutable { finish(std::move(pick)); },
+            this,
+            [this, pick = NoReading(refused.code().value())]() mutable { finish(std::move(pick)); },
             Qt::QueuedConnection);
-    });
+    }
 }
 
 void TagReading::giveUp()
@@ -28,7 +55,8 @@ void TagReading::giveUp()
 
 void TagReading::finish(TagPick pick)
 {
-    worker.join();
+    if (worker.joinable())
+        worker.join();
     inputBlocker.setActive(false);
     Q_EMIT picked(pick);
 }

@@ -24,7 +24,8 @@ public:
     ~TagReading() override;
 
     // Starts picking a tag for a board whose second line starts at cell `wrapIndex`; does
-    // nothing while a reading is under way.
+    // nothing while a reading is under way. Where the system refuses the reading its thread or
+    // the memory it needs, the reading ends refused (NoReading), in the event loop's next turn.
     void start(int wrapIndex);
     bool underWay() const { return worker.joinable(); }
     // Asks the reading under way to stop before its next piece; it then ends as abandoned.

@@ -34,6 +34,10 @@ inline std::string Described(const Refusal& refusal)
         return "changed";
     case Refusal::Kind::NoLineToPlay:
         return "no line of 1 to " + std::to_string(refusal.limit) + " cells";
+    case Refusal::Kind::NoReading: {
+        const char* name = strerrorname_np(refusal.error);
+        return std::string("no reading: ") + (name ? name : std::to_string(refusal.error).c_str());
+    }
     }
     return "?";
 }

@@ -14,6 +14,8 @@
 #   a start stuck in the C library  SIGTERM ends it within about a second, with status 143 (TZ
 #                                   names a FIFO, which localtime opens and waits on)
 #   SIGHUP ignored, as by nohup     the game lives through a SIGHUP, and SIGTERM ends it
+#   no thread to be had             (as a user of its own, under prlimit --nproc) New Game says
+#                                   why and keeps the game; at start-up, the box, then status 1
 set -euo pipefail
 game=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -181,3 +183,39 @@ kill -TERM "$pid"
 wait_for_exit "$pid" || fail "SIGTERM did not end the game"
 [ "$exit_status" = 0 ] || fail "SIGTERM: status $exit_status"
 echo "SIGHUP ignored at the start: the game lives through it, and SIGTERM ends it with status 0"
+
+# The system refuses the reading its thread: at start-up, and with a game in progress. As a user
+# of its own, as only such a user's count of threads can be held with prlimit --nproc.
+if [ "$(id -u)" = 0 ]; then
+    player=61234
+    mkdir -m 755 "$work/threads"
+    printf 'Abba, cab!\n' >"$work/threads/tags.txt"
+    chmod 755 "$work"
+    chmod 644 "$work/threads/tags.txt"
+    runtime=$(mktemp -d "$work/player-runtime.XXXX")
+    chown "$player:$player" "$runtime"
+    as_player=(setpriv --reuid="$player" --regid="$player" --clear-groups)
+    # Three threads: the game's, Qt's for the X connection, and none to read a tag on.
+    spawn pid "$work/threads.log" env -C "$work/threads" XDG_RUNTIME_DIR="$runtime" \
+        "${as_player[@]}" prlimit --nproc=3 "$game"
+    box=$(wait_for_window "$pid") || { cat "$work/threads.log"; fail "no box without a thread"; }
+    answer "$box"
+    wait_for_exit "$pid" || fail "OK did not end a start-up without a thread"
+    [ "$exit_status" = 1 ] || fail "a start-up without a thread: status $exit_status"
+    grep -qx 'glorvane: A new game cannot start: Resource temporarily unavailable.' "$work/threads.log" ||
+        { cat "$work/threads.log"; fail "standard error says not why"; }
+    spawn pid "$work/threads.log" env -C "$work/threads" XDG_RUNTIME_DIR="$runtime" \
+        "${as_player[@]}" "$game"
+    window=$(wait_for_window "$pid") || { cat "$work/threads.log"; fail "no game window"; }
+    threads=$(ps -L -o lwp= -u "$player" | wc -l)
+    "${as_player[@]}" prlimit --pid "$pid" --nproc="$threads:$threads"
+    xdotool windowfocus --sync "$window" key F2
+    box=$(wait_for_window "$pid" "$window") || fail "no refusal box for New Game without a thread"
+    answer "$box"
+    wait_for_windows "$pid" 1 || fail "New Game without a thread lost the game"
+    kill -TERM "$pid"
+    wait_for_exit "$pid" || fail "SIGTERM did not end the game"
+    echo "no thread to read on: at start-up the box and status 1; later New Game says why, and the game goes on"
+else
+    echo "skipped: no thread to read on, which needs a user of its own under prlimit (run as root)"
+fi

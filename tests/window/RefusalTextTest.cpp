@@ -64,6 +64,9 @@ TEST(RefusalTextTest, namesTheFileAndSaysWhyInOneSentence)
          "The tag file /home/ann/tags.txt has no line to play: a line must be 1 to 80 characters "
          "long, counting the hyphen or space that the game adds where a word runs across the "
          "board's line break."},
+        {"no thread or memory to read it with",
+         {.kind = Refusal::Kind::NoReading, .error = EAGAIN, .file = file},
+         "A new game cannot start: Resource temporarily unavailable."},
         {"not there, and nowhere else to look",
          {.kind = Refusal::Kind::NotThere, .file = file},
          "Cannot read the tag file /home/ann/tags.txt: No such file or directory."},
