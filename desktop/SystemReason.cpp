@@ -5,6 +5,8 @@
 #include <locale.h>
 #include <string.h>
 
+#include <cerrno>
+
 namespace {
 
 // The "C" locale's messages are the library's own, untranslated ones.
@@ -30,15 +32,51 @@ locale_t Players()
     return players;
 }
 
+// The game's own words for the reasons that a player meets most, for where the C library has
+// none in the player's language (its translations not installed, or the player's locale not
+// made): the C library's English words, translated as its own translations have them.
+const char* OwnWords(int code)
+{
+    switch (code) {
+    case ENOENT:
+        return QT_TRANSLATE_NOOP("SystemReason", "No such file or directory");
+    case EACCES:
+        return QT_TRANSLATE_NOOP("SystemReason", "Permission denied");
+    case EISDIR:
+        return QT_TRANSLATE_NOOP("SystemReason", "Is a directory");
+    case ELOOP:
+        return QT_TRANSLATE_NOOP("SystemReason", "Too many levels of symbolic links");
+    case ENAMETOOLONG:
+        return QT_TRANSLATE_NOOP("SystemReason", "File name too long");
+    case EMFILE:
+        return QT_TRANSLATE_NOOP("SystemReason", "Too many open files");
+    case ENOMEM:
+        return QT_TRANSLATE_NOOP("SystemReason", "Cannot allocate memory");
+    case EAGAIN:
+        return QT_TRANSLATE_NOOP("SystemReason", "Resource temporarily unavailable");
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace
 
 QString SystemReason(int code)
 {
-    const locale_t locale = !GameLanguage().isEmpty() && Players() ? Players() : Untranslated();
-    if (!locale) {
-        //: Why a file cannot be read where the system has no words for it, after "Cannot read
-        //: the tag file %1: ": %1 is the system's error number (errno).
-        return Translated("SystemReason", QT_TRANSLATE_NOOP("SystemReason", "error %1")).arg(code);
+    const QString english = QString::fromUtf8(strerror_l(code, Untranslated()));
+    if (GameLanguage().isEmpty())
+        return english;
+    if (Players()) {
+        const QString library = QString::fromUtf8(strerror_l(code, Players()));
+        if (library != english)
+            return library;
     }
-    return QString::fromUtf8(strerror_l(code, locale));
+    if (const char* words = OwnWords(code))
+        return Translated("SystemReason", words);
+    //: Why a file cannot be read where neither the system nor the game has words for it in the
+    //: player's language, after "Cannot read the tag file %1: ": %1 is the system's name for
+    //: the error, such as EIO, or its number.
+    const char* name = strerrordesc_np(code) ? strerrorname_np(code) : nullptr;
+    return Translated("SystemReason", QT_TRANSLATE_NOOP("SystemReason", "error %1"))
+        .arg(name ? QString::fromLatin1(name) : QString::number(code));
 }

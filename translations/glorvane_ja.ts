@@ -254,8 +254,39 @@ Ctrl+P パズルを解く、Ctrl+X 終了。
     <name>SystemReason</name>
     <message>
         <source>error %1</source>
-        <extracomment>Why a file cannot be read where the system has no words for it, after &quot;Cannot read the tag file %1: &quot;: %1 is the system&apos;s error number (errno).</extracomment>
         <translation>エラー %1</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>そのようなファイルやディレクトリはありません</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>許可がありません</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>ディレクトリです</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>シンボリックリンクの階層が多すぎます</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>ファイル名が長すぎます</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>ファイルを開きすぎです</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>メモリを確保できません</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>リソースが一時的に利用できません</translation>
     </message>
 </context>
 </TS>

@@ -258,8 +258,39 @@ De handleiding vertelt de rest: man 6 glorvane
     <name>SystemReason</name>
     <message>
         <source>error %1</source>
-        <extracomment>Why a file cannot be read where the system has no words for it, after &quot;Cannot read the tag file %1: &quot;: %1 is the system&apos;s error number (errno).</extracomment>
         <translation>fout %1</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Bestand of map bestaat niet</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Is een map</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Te veel niveaus van symbolische koppelingen -- vermoedelijk een lus</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Bestandsnaam is te lang</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Te veel open bestanden</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Onvoldoende geheugen beschikbaar</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Hulpbron is tijdelijk onbeschikbaar</translation>
     </message>
 </context>
 </TS>

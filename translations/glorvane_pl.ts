@@ -261,8 +261,39 @@ Resztę opisuje strona podręcznika: man 6 glorvane
     <name>SystemReason</name>
     <message>
         <source>error %1</source>
-        <extracomment>Why a file cannot be read where the system has no words for it, after &quot;Cannot read the tag file %1: &quot;: %1 is the system&apos;s error number (errno).</extracomment>
         <translation>błąd %1</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Nie ma takiego pliku ani katalogu</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Brak dostępu</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Jest katalogiem</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Za duże zagnieżdżenie dowiązań symbolicznych</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Za długa nazwa pliku</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Za dużo otwartych plików</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Nie można przydzielić pamięci</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Zasoby chwilowo niedostępne</translation>
     </message>
 </context>
 </TS>

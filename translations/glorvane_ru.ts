@@ -261,8 +261,39 @@ Ctrl+C — Проверить букву, Ctrl+L — Открыть букву, 
     <name>SystemReason</name>
     <message>
         <source>error %1</source>
-        <extracomment>Why a file cannot be read where the system has no words for it, after &quot;Cannot read the tag file %1: &quot;: %1 is the system&apos;s error number (errno).</extracomment>
         <translation>ошибка %1</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Нет такого файла или каталога</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Отказано в доступе</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Это каталог</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Слишком много уровней символьных ссылок</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Слишком длинное имя файла</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Слишком много открытых файлов</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Невозможно выделить память</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Ресурс временно недоступен</translation>
     </message>
 </context>
 </TS>

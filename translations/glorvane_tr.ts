@@ -254,8 +254,39 @@ Gerisini kılavuz sayfası anlatır: man 6 glorvane
     <name>SystemReason</name>
     <message>
         <source>error %1</source>
-        <extracomment>Why a file cannot be read where the system has no words for it, after &quot;Cannot read the tag file %1: &quot;: %1 is the system&apos;s error number (errno).</extracomment>
         <translation>hata %1</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Böyle bir dosya ya da dizin yok</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Erişim engellendi</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Bir dizin</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Sembolik bağların seviyeleri çok fazla</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Dosya ismi çok uzun</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Çok fazla açık dosya var</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Bellek ayrılamadı</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Özkaynak geçici olarak kullanılamaz durumda</translation>
     </message>
 </context>
 </TS>

@@ -261,8 +261,39 @@ Ctrl+P — Розв’язати головоломку, Ctrl+X — Вийти.
     <name>SystemReason</name>
     <message>
         <source>error %1</source>
-        <extracomment>Why a file cannot be read where the system has no words for it, after &quot;Cannot read the tag file %1: &quot;: %1 is the system&apos;s error number (errno).</extracomment>
         <translation>помилка %1</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Немає такого файла або каталогу</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Відмовлено у доступі</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Є каталогом</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Забагато рівнів символічних посилань</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Файл є занадто великим</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Забагато відкритих файлів</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Не вдалося розподілити пам’ять</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Ресурс тимчасово недоступний</translation>
     </message>
 </context>
 </TS>

@@ -1,9 +1,13 @@
 #include "SystemReason.h"
 
+#include "Translations.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -33,6 +37,42 @@ TEST(SystemReason, givesTheLibrarysEnglishWordsToAnEnglishGameWhateverTheLocale)
             EXPECT_EQ(SystemReason(c.code).toStdString(), c.words) << "in " << locale;
     }
     std::setlocale(LC_ALL, "C");
+}
+
+// A sentence in the game's language never carries an English reason: where the C library has no
+// words in that language (the player's locale not made: xx_YY stands for such a one), the game
+// has its own for the common reasons, and "error" and the error's name for the rest.
+struct TranslatedReason {
+    const char* name;
+    const char* language; // the game's
+    const char* messages; // LC_ALL, the player's locale
+    int code;
+    const char* words;
+};
+
+[[noreturn]] void Say(const TranslatedReason& c)
+{
+    setenv("LC_ALL", c.messages, 1);
+    LoadTranslations({QString::fromLatin1(c.language)});
+    const std::string words = SystemReason(c.code).toStdString();
+    if (words != c.words)
+        std::fprintf(stderr, "said: %s\n", words.c_str());
+    std::_Exit(words == c.words ? 0 : 1);
+}
+
+TEST(SystemReason, neverGivesEnglishWordsToAGameInAnotherLanguage)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const TranslatedReason cases[] = {
+        {"French, the locale not made", "fr", "fr_XX.UTF-8", ENOENT,
+         "Aucun fichier ou dossier de ce type"},
+        {"German, the locale not made", "de", "de_XX.UTF-8", EACCES, "Keine Berechtigung"},
+        {"Japanese, the locale not made", "ja", "ja_XX.UTF-8", EMFILE, "ファイルを開きすぎです"},
+        {"Polish, a rarer reason", "pl", "pl_XX.UTF-8", EIO, "błąd EIO"},
+        {"Russian, a number without a name", "ru", "ru_XX.UTF-8", 4000, "ошибка 4000"},
+    };
+    for (const TranslatedReason& c : cases)
+        EXPECT_EXIT(Say(c), ::testing::ExitedWithCode(0), "") << c.name;
 }
 
 } // namespace
