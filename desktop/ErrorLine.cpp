@@ -80,7 +80,7 @@ std::string EscapeControls(std::string_view text)
 
 void SayOnStandardError(std::string_view line)
 {
-    std::string bytes = EscapeControls(line);
+    std::string bytes = InCharacterSet(EscapeControls(line), PlayersCharacterSet());
     // A line that a pipe could take only in part is cut, where a character begins, and says so.
     constexpr std::string_view cut = "...";
     if (bytes.size() + 1 > PIPE_BUF) {

@@ -13,7 +13,8 @@
 // words. `text` is UTF-8; everything else stays as it is.
 std::string EscapeControls(std::string_view text);
 
-// Writes `line`, escaped as above, and a line end to standard error, at once or not at all
+// Writes `line`, escaped as above and in the player's character set (InCharacterSet), and a line
+// end to standard error, at once or not at all
 // (WriteToStandardErrorNow): it never waits for a pipe that nobody reads or a terminal that is
 // held (Ctrl+S), and a reader that has gone away costs only the line. A line of more than
 // PIPE_BUF (4096) bytes is cut to that, ending in "...", so that a pipe takes it whole.

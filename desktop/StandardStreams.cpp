@@ -2,6 +2,9 @@
 
 #include <cxxabi.h>
 #include <fcntl.h>
+#include <iconv.h>
+#include <langinfo.h>
+#include <locale.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -193,12 +196,71 @@ void KeepLibrariesFromWaitingOnStandardError()
     std::atexit(PutBackStandardError);
 }
 
-bool WriteToStandardOutput(std::string_view text, const ClosedStreams& closed)
+std::string InCharacterSet(std::string_view text, const char* codeset)
+{
+    const std::string_view set = codeset;
+    if (set == "UTF-8" || set == "utf8")
+        return std::string(text);
+    const iconv_t convert = ::iconv_open(codeset, "UTF-8");
+    if (convert == reinterpret_cast<iconv_t>(-1))
+        return std::string(text);
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        // One character at a time, as many bytes as its first says.
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80    ? 1
+                                   : lead >= 0xF0 ? 4
+                                   : lead >= 0xE0 ? 3
+                                   : lead >= 0xC0 ? 2
+                                                  : 1;
+        const std::string_view character = text.substr(at, length);
+        at += character.size();
+        char converted[16];
+        char* in = const_cast<char*>(character.data());
+        std::size_t inLeft = character.size();
+        char* to = converted;
+        std::size_t toLeft = sizeof converted;
+        if (::iconv(convert, &in, &inLeft, &to, &toLeft) != static_cast<std::size_t>(-1)) {
+            out.append(converted, static_cast<std::size_t>(to - converted));
+            continue;
+        }
+        ::iconv(convert, nullptr, nullptr, nullptr, nullptr);
+        // What the set has not: its code point, as an escape.
+        char32_t point = lead;
+        if (character.size() > 1) {
+            point = lead & (0x7F >> character.size());
+            for (std::size_t i = 1; i < character.size(); ++i)
+                point = point << 6 | (static_cast<unsigned char>(character[i]) & 0x3F);
+        }
+        char escape[12];
+        std::snprintf(escape, sizeof escape, point > 0xFFFF ? "\\U%08x" : "\\u%04x",
+                      static_cast<unsigned>(point));
+        out += escape;
+    }
+    ::iconv_close(convert);
+    return out;
+}
+
+const char* PlayersCharacterSet()
+{
+    static const std::string codeset = [] {
+        const locale_t players = ::newlocale(LC_CTYPE_MASK, "", locale_t{});
+        if (!players)
+            return std::string("ANSI_X3.4-1968");
+        std::string set = ::nl_langinfo_l(CODESET, players);
+        ::freelocale(players);
+        return set;
+    }();
+    return codeset.c_str();
+}
+
+bool WriteToStandardOutput(std::string_view utf8, const ClosedStreams& closed)
 {
     if (closed.output) {
         errno = EBADF;
         return false;
     }
+    const std::string text = InCharacterSet(utf8, PlayersCharacterSet());
     const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
     const int error = errno;
     if (std::fflush(stdout) != 0 || !written) {

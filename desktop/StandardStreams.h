@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // What the game does with the standard streams it was started with, whatever the launcher made of
@@ -37,7 +38,15 @@ void WriteToStandardErrorNow(std::string_view bytes);
 // before any other thread starts.
 void KeepLibrariesFromWaitingOnStandardError();
 
-// Writes `text` to standard output, whole, and flushes it; false, with errno, when that fails (a
+// `text` (UTF-8) in the character set `codeset` (iconv's names: "ISO-8859-9", "ANSI_X3.4-1968"),
+// each character that the set has not as an escape ("\u00e9"); as it is for UTF-8, or where
+// iconv knows no such set.
+std::string InCharacterSet(std::string_view text, const char* codeset);
+// The character set of the player's locale (LC_ALL, LC_CTYPE, LANG), in which their terminal
+// shows text: nl_langinfo's CODESET; ANSI_X3.4-1968, ASCII, where none is set or it is not made.
+const char* PlayersCharacterSet();
+
+// Writes `text`, UTF-8, to standard output in the player's character set, whole, and flushes it; false, with errno, when that fails (a
 // full disk, a pipe whose reader has gone) or standard output was closed when the program
 // started (EBADF).
 bool WriteToStandardOutput(std::string_view text, const ClosedStreams& closed);

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -50,6 +51,28 @@ TEST(StandardStreamsTest, givesEveryClosedStreamDevNullAndSaysWhichWere)
             std::_Exit(open && closed.input && !closed.output && closed.error ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// The help and standard error's lines reach a terminal in its own character set, what it cannot
+// show escaped.
+TEST(StandardStreamsTest, writesTextInTheTerminalsCharacterSet)
+{
+    const struct {
+        const char* name;
+        const char* codeset;
+        std::string text;
+        std::string bytes;
+    } cases[] = {
+        {"UTF-8 as it is", "UTF-8", "Kullanım: glorvane 🙂", "Kullanım: glorvane 🙂"},
+        {"Latin-5, which has the dotless i", "ISO-8859-9", "Kullanım", "Kullan\xfdm"},
+        {"Latin-5, which has no euro sign", "ISO-8859-9", "5 €", "5 \\u20ac"},
+        {"ASCII, the C locale's", "ANSI_X3.4-1968", "/tmp/café/tags.txt",
+         "/tmp/caf\\u00e9/tags.txt"},
+        {"a character beyond the first plane", "ANSI_X3.4-1968", "🙂", "\\U0001f642"},
+        {"a set that iconv does not know", "NO-SUCH-SET", "café", "café"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(InCharacterSet(c.text, c.codeset), c.bytes) << c.name;
 }
 
 } // namespace
