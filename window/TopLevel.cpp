@@ -41,20 +41,21 @@ bool DesignSize::eventFilter(QObject* watched, QEvent* event)
         design = window->sizeHint();
         keepToDesign();
     } else if (event->type() == QEvent::WindowStateChange && !design.isEmpty()) {
-        if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-            // Qt would hold a window to its limits against the desktop's size, which on Wayland
-            // leaves it in a corner of what the compositor gives it.
+        const Qt::WindowStates state = window->windowState();
+        if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+            // The limits go: an X window manager keeps even a fullscreen window within them, and
+            // Qt's Wayland platform holds the window to them against the size that the
+            // compositor gives it, which would leave a fixed window in a corner of the screen.
             window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-            // By then Qt's Wayland platform has held the window to its limits against the size
-            // that the compositor gave it, and a fixed window would sit in a corner of the
-            // screen: it asks for the screen's size itself, of the platform's window (the
-            // widget's own resize would end its fullscreen in Qt's eyes). On X11 it has the size
-            // already, and a window manager would take such a request for the end of fullscreen.
+            // On Wayland, by then the size given has been held to them: the window asks for the
+            // screen's size itself when fullscreen, of the platform's window (the widget's own
+            // resize would end its fullscreen in Qt's eyes). An X window manager gives the size
+            // itself, and would take such a request for the end of fullscreen.
             QWindow* handle = window->windowHandle();
-            if (window->windowState() & Qt::WindowFullScreen && handle && handle->screen() &&
-                QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            if (state & Qt::WindowFullScreen && handle && handle->screen() &&
+                QGuiApplication::platformName() != QLatin1String("xcb"))
                 handle->resize(handle->screen()->size());
-        } else if (!(window->windowState() & Qt::WindowMinimized)) {
+        } else if (!(state & Qt::WindowMinimized)) {
             keepToDesign();
         }
     }
