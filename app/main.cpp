@@ -6,6 +6,7 @@
 #include "FramePlan.h"
 #include "FrmMain.h"
 #include "GameIdentity.h"
+#include "StackLimit.h"
 #include "StandardStreams.h"
 #include "TagFilePlaces.h"
 #include "TagFileSource.h"
@@ -39,6 +40,7 @@ int Answer(const std::string& text, const ClosedStreams& closed)
 int main(int argc, char* argv[])
 {
     const ClosedStreams closed = KeepStandardStreamsSafe();
+    const long stackKiB = MakeRoomOnTheStack();
     KeepLibrariesFromWaitingOnStandardError();
     LoadTranslations();
     switch (const CommandLine line = ReadCommandLine(ArgumentsOf(argc, argv)); line.action) {
@@ -51,6 +53,10 @@ int main(int argc, char* argv[])
         return 2;
     case CommandLine::Action::Play:
         break;
+    }
+    if (stackKiB >= 0 && stackKiB < kStackNeededKiB) {
+        SayOnStandardError(StackTooSmall(stackKiB).toStdString());
+        return EXIT_FAILURE;
     }
 
     const DesktopFacts desktop = ReadDesktopFacts();

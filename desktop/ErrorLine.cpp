@@ -81,14 +81,21 @@ std::string EscapeControls(std::string_view text)
 void SayOnStandardError(std::string_view line)
 {
     std::string bytes = InCharacterSet(EscapeControls(line), PlayersCharacterSet());
-    // A line that a pipe could take only in part is cut, where a character begins, and says so.
+    // A line that a pipe could take only in part is cut in the middle, where characters begin,
+    // and says so: its start says what it is about and its end why, which matters most.
     constexpr std::string_view cut = "...";
     if (bytes.size() + 1 > PIPE_BUF) {
-        std::size_t keep = PIPE_BUF - 1 - cut.size();
-        while (keep > 0 && (static_cast<unsigned char>(bytes[keep]) & 0xC0) == 0x80)
-            --keep;
-        bytes.resize(keep);
-        bytes += cut;
+        const auto inCharacter = [&bytes](std::size_t at) {
+            return (static_cast<unsigned char>(bytes[at]) & 0xC0) == 0x80;
+        };
+        constexpr std::size_t kept = PIPE_BUF - 1 - cut.size();
+        std::size_t head = kept / 4;
+        while (head > 0 && inCharacter(head))
+            --head;
+        std::size_t tail = bytes.size() - (kept - head);
+        while (tail < bytes.size() && inCharacter(tail))
+            ++tail;
+        bytes = bytes.substr(0, head) + std::string(cut) + bytes.substr(tail);
     }
     WriteToStandardErrorNow(bytes + '\n');
 }

@@ -17,7 +17,8 @@ std::string EscapeControls(std::string_view text);
 // end to standard error, at once or not at all
 // (WriteToStandardErrorNow): it never waits for a pipe that nobody reads or a terminal that is
 // held (Ctrl+S), and a reader that has gone away costs only the line. A line of more than
-// PIPE_BUF (4096) bytes is cut to that, ending in "...", so that a pipe takes it whole.
+// PIPE_BUF (4096) bytes is cut to that in the middle, "..." in the place of what goes, so that a
+// pipe takes it whole and it keeps its start and its end (the reason).
 void SayOnStandardError(std::string_view line);
 
 // Sends Qt's own messages to SayOnStandardError, in Qt's usual form; a fatal one then aborts,

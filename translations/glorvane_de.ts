@@ -215,6 +215,14 @@ Das Handbuch sagt den Rest: man 6 glorvane
         <extracomment>The system refused what reading the tag file needs (a thread, memory): %1 is its reason, such as &quot;Resource temporarily unavailable&quot;. The game in progress stays.</extracomment>
         <translation>Ein neues Spiel kann nicht beginnen: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 or %n other folder(s)</source>
+        <extracomment>The end of a long list of folders where the game looked for a tag file, as in &quot;/a/glorvane, /b/glorvane, /c/glorvane or 52 other folders&quot;: %1 is the list of the first three, %n how many more folders there are (always two or more).</extracomment>
+        <translation>
+            <numerusform>%1 oder %n anderen Ordner</numerusform>
+            <numerusform>%1 oder %n anderen Ordnern</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>
@@ -253,6 +261,11 @@ Das Handbuch sagt den Rest: man 6 glorvane
         <source>There is no X11 display to run on instead.</source>
         <extracomment>Follows, on the same line, the sentence that says why the Wayland compositor is not used; the game then cannot start.</extracomment>
         <translation>Es gibt auch keine X11-Anzeige, auf der es stattdessen laufen könnte.</translation>
+    </message>
+    <message>
+        <source>glorvane: the stack is limited to %1 KiB (ulimit -s), and the game needs %2 KiB.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in KiB (1,024 bytes), the stack&apos;s limit and what the game needs; &quot;ulimit -s&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane: Der Stack ist auf %1 KiB begrenzt (ulimit -s), das Spiel braucht %2 KiB.</translation>
     </message>
 </context>
 <context>

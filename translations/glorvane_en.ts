@@ -27,5 +27,13 @@
             <numerusform>The tag file %1 has no line to play: a line must be 1 to %n characters long, counting the hyphen or space that the game adds where a word runs across the board&apos;s line break.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 or %n other folder(s)</source>
+        <extracomment>The end of a long list of folders where the game looked for a tag file, as in &quot;/a/glorvane, /b/glorvane, /c/glorvane or 52 other folders&quot;: %1 is the list of the first three, %n how many more folders there are (always two or more).</extracomment>
+        <translation>
+            <numerusform>%1 or %n other folder</numerusform>
+            <numerusform>%1 or %n other folders</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

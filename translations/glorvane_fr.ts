@@ -215,6 +215,14 @@ La page de manuel dit le reste&#xa0;: man 6 glorvane
         <extracomment>The system refused what reading the tag file needs (a thread, memory): %1 is its reason, such as &quot;Resource temporarily unavailable&quot;. The game in progress stays.</extracomment>
         <translation>Impossible de commencer une nouvelle partie&#xa0;: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 or %n other folder(s)</source>
+        <extracomment>The end of a long list of folders where the game looked for a tag file, as in &quot;/a/glorvane, /b/glorvane, /c/glorvane or 52 other folders&quot;: %1 is the list of the first three, %n how many more folders there are (always two or more).</extracomment>
+        <translation>
+            <numerusform>%1 ou %n autre dossier</numerusform>
+            <numerusform>%1 ou %n autres dossiers</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>
@@ -237,12 +245,12 @@ La page de manuel dit le reste&#xa0;: man 6 glorvane
     <message>
         <source>glorvane: the Wayland compositor on %1 gave no answer within %2 ms.</source>
         <extracomment>%1: the Wayland display&apos;s name (WAYLAND_DISPLAY), %2: a time in milliseconds. A sentence of its own on standard error; the next one says what the game does instead.</extracomment>
-        <translation>glorvane : le compositeur Wayland de %1 n’a pas répondu en %2 ms.</translation>
+        <translation>glorvane&#xa0;: le compositeur Wayland de %1 n’a pas répondu en %2 ms.</translation>
     </message>
     <message>
         <source>glorvane: the Wayland compositor on %1 broke the connection: %2.</source>
         <extracomment>%1: the Wayland display&apos;s name (WAYLAND_DISPLAY), %2: the system&apos;s words for why, such as &quot;Protocol error&quot;. A sentence of its own on standard error.</extracomment>
-        <translation>glorvane : le compositeur Wayland de %1 a rompu la connexion : %2.</translation>
+        <translation>glorvane&#xa0;: le compositeur Wayland de %1 a rompu la connexion : %2.</translation>
     </message>
     <message>
         <source>The game runs through X11 instead.</source>
@@ -253,6 +261,11 @@ La page de manuel dit le reste&#xa0;: man 6 glorvane
         <source>There is no X11 display to run on instead.</source>
         <extracomment>Follows, on the same line, the sentence that says why the Wayland compositor is not used; the game then cannot start.</extracomment>
         <translation>Il n’y a pas non plus d’affichage X11 sur lequel fonctionner.</translation>
+    </message>
+    <message>
+        <source>glorvane: the stack is limited to %1 KiB (ulimit -s), and the game needs %2 KiB.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in KiB (1,024 bytes), the stack&apos;s limit and what the game needs; &quot;ulimit -s&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane&#xa0;: la pile est limitée à %1&#xa0;Kio (ulimit -s) et le jeu a besoin de %2&#xa0;Kio.</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextBoundaryFinder>
 #include <QVBoxLayout>
@@ -136,7 +138,22 @@ MessageBox::MessageBox(QMessageBox::Icon icon, const QString& title, const QStri
     const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, textLimit, INT_MAX / 2),
                                                            Qt::AlignLeft | Qt::TextWordWrap, shown);
     label->setFixedSize(needed.size());
-    body->addWidget(label, 0, column);
+    // A text taller than most of the screen (a list of folders from a long search path) scrolls,
+    // so that the box stays on the screen with its OK button.
+    const int textHeightLimit = std::max(screen()->availableGeometry().height() * 2 / 3, 100);
+    if (needed.height() > textHeightLimit) {
+        auto* scroll = new QScrollArea(this);
+        scroll->setObjectName(QStringLiteral("textScroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        scroll->setWidget(label);
+        const int bar = scroll->verticalScrollBar()->sizeHint().width();
+        scroll->setFixedSize(needed.width() + bar, textHeightLimit);
+        body->addWidget(scroll, 0, column);
+    } else {
+        body->addWidget(label, 0, column);
+    }
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     ok = buttons->button(QDialogButtonBox::Ok);

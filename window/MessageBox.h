@@ -15,7 +15,8 @@ class QPushButton;
 //
 // A long text is wrapped at a width that reads well and never wider than the screen: at its
 // spaces, after each "/" of a path, and anywhere in a word too long for a line, so that a path
-// is always shown whole. The text is not for selecting: the breaks are characters of its own.
+// is always shown whole. The text is not for selecting: the breaks are characters of its own. A
+// text taller than two thirds of the screen scrolls, so that the box and its OK button stay on it.
 //
 // Where the desktop draws the frame, the box is wide enough for the whole title beside the
 // frame's buttons. With the game's own title bar the box draws one too. Either way it keeps its

@@ -44,11 +44,16 @@ QString Outside(const std::string& text, OutsideText outside)
     return QChar(0x2068) + piece + QChar(0x2069);
 }
 
-// "a", "a or b", "a, b or c".
+// The most folders that a list names; a longer one (a profile can give dozens) ends in how many
+// more there are, so that the sentence stays one that a player reads to its end.
+constexpr std::size_t kFoldersNamed = 3;
+
+// "a", "a or b", "a, b or c"; "a, b, c or 52 other folders".
 QString OneOf(const std::vector<std::string>& names, OutsideText outside)
 {
+    const std::size_t named = names.size() > kFoldersNamed + 1 ? kFoldersNamed : names.size();
     QString list;
-    for (std::size_t i = 0; i < names.size(); ++i) {
+    for (std::size_t i = 0; i < named; ++i) {
         const QString name = Outside(names[i], outside);
         if (i == 0) {
             list = name;
@@ -61,6 +66,14 @@ QString OneOf(const std::vector<std::string>& names, OutsideText outside)
             //: far, %2 the next folder.
             list = Say(QT_TRANSLATE_NOOP("Refusal", "%1, %2")).arg(list, name);
         }
+    }
+    if (named < names.size()) {
+        //: The end of a long list of folders where the game looked for a tag file, as in
+        //: "/a/glorvane, /b/glorvane, /c/glorvane or 52 other folders": %1 is the list of the
+        //: first three, %n how many more folders there are (always two or more).
+        list = Translated(kContext, QT_TRANSLATE_N_NOOP("Refusal", "%1 or %n other folder(s)"),
+                          static_cast<int>(names.size() - named))
+                   .arg(list);
     }
     return list;
 }

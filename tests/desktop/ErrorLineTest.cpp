@@ -37,15 +37,26 @@ TEST(ErrorLineTest, escapesEveryControlCharacterAndNothingElse)
         EXPECT_EQ(EscapeControls(c.text), c.shown) << c.name;
 }
 
-// A pipe takes up to PIPE_BUF bytes whole: a longer line is cut to that, and says so.
+// A pipe takes up to PIPE_BUF bytes whole: a longer line is cut to that in the middle, where
+// characters begin, keeping its start and its end, and says so.
 TEST(ErrorLineTest, cutsALineThatAPipeWouldTakeOnlyInPart)
 {
     EXPECT_EXIT(
         {
-            SayOnStandardError(std::string(10000, 'x'));
+            SayOnStandardError("start " + std::string(10000, 'x') + " reason");
             std::_Exit(0);
         },
-        ::testing::ExitedWithCode(0), "^x{4092}\\.\\.\\.\n$");
+        ::testing::ExitedWithCode(0), "^start x{1017}\\.\\.\\.x{3062} reason\n$");
+    // Two-byte letters: the cut falls between two of them, never within one.
+    EXPECT_EXIT(
+        {
+            std::string line;
+            for (int i = 0; i < 5000; ++i)
+                line += "\u00e9";
+            SayOnStandardError(line);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "^(\u00e9){511}\\.\\.\\.(\u00e9){1535}\n$");
     EXPECT_EXIT(
         {
             SayOnStandardError("glorvane: a short line");

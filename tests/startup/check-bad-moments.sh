@@ -14,6 +14,10 @@
 #   a start stuck in the C library  SIGTERM ends it within about a second, with status 143 (TZ
 #                                   names a FIFO, which localtime opens and waits on)
 #   SIGHUP ignored, as by nohup     the game lives through a SIGHUP, and SIGTERM ends it
+#   a search path of 5,000 folders  the refusal's box names three, stays on the screen, and
+#                                   standard error ends with how many more there were
+#   a small stack                   a soft limit (ulimit -S -s 64) is raised and the game plays;
+#                                   a hard one below what it needs is refused, with status 1
 #   no thread to be had             (as a user of its own, under prlimit --nproc) New Game says
 #                                   why and keeps the game; at start-up, the box, then status 1
 set -euo pipefail
@@ -158,6 +162,46 @@ wait_for_exit "$pid" || true
 [ "$width" -le "$screen_width" ] || fail "the box is $width pixels wide on a screen of $screen_width"
 [ "$height" -gt "$short_height" ] || fail "the long path is not broken onto more lines: $height high"
 echo "a path of $(wc -c <<<"$long") bytes: a box of $width x $height on a screen $screen_width wide"
+
+# A search path of 5,000 folders: the box names three and says how many more, stays on the
+# screen, and standard error keeps the line's end.
+screen_height=$(xdpyinfo | awk '/dimensions:/ {sub(/.*x/, "", $2); print $2}')
+folders=$(printf "/profile-%d:" $(seq 5000)) # short, as an environment string has 128 KiB at most
+XDG_DATA_DIRS=${folders%:} started "$work/short" "$work/folders.log"
+box=$(wait_for_window "$pid") || fail "no refusal box for a long search path"
+height=$(xwininfo -id "$box" | awk '/Height:/ {print $2}')
+answer "$box"
+wait_for_exit "$pid" || fail "OK did not end the game"
+[ "$height" -le "$screen_height" ] || fail "the box is $height pixels high on a screen of $screen_height"
+grep -qE ', /profile-1/glorvane, /profile-2/glorvane or 4998 other folders\.$' "$work/folders.log" ||
+    { cat "$work/folders.log"; fail "standard error does not end with how many more folders"; }
+echo "a search path of 5,000 folders: a box $height high on a screen $screen_height high; $(grep -o '[^,]*$' "$work/folders.log")"
+# A user data folder of 6,000 letters, shown whole: the text scrolls in a box on the screen.
+XDG_DATA_HOME=/$(printf 'x%.0s' $(seq 6000)) started "$work/short" /dev/null
+box=$(wait_for_window "$pid") || fail "no refusal box for a long data folder"
+height=$(xwininfo -id "$box" | awk '/Height:/ {print $2}')
+answer "$box"
+wait_for_exit "$pid" || fail "OK did not end the game"
+[ "$height" -le "$screen_height" ] || fail "the box is $height pixels high on a screen of $screen_height"
+echo "a data folder of 6,000 letters: a box $height high on a screen $screen_height high"
+
+# A small stack: a soft limit is raised, and the game plays; a hard one, below what the game
+# needs, is refused with a line that says so, before anything could fail for want of it.
+mkdir "$work/stack"
+printf 'Abba, cab!\n' >"$work/stack/tags.txt"
+spawn pid "$work/stack.log" env -C "$work/stack" prlimit --stack=65536: "$game" # as ulimit -S -s 64
+window=$(wait_for_window "$pid") || { cat "$work/stack.log"; fail "no game window on a soft stack limit of 64 KiB"; }
+xdotool windowfocus --sync "$window" key F2 type b
+sleep 0.5
+! ended "$pid" || { cat "$work/stack.log"; fail "the game ended on a soft stack limit of 64 KiB"; }
+kill -TERM "$pid"
+wait_for_exit "$pid" || fail "SIGTERM did not end the game"
+spawn pid "$work/stack.log" env -C "$work/stack" prlimit --stack=131072 "$game" # as ulimit -s 128
+wait_for_exit "$pid" || fail "a hard stack limit of 128 KiB did not end the start-up"
+[ "$exit_status" = 1 ] || { cat "$work/stack.log"; fail "a hard stack limit of 128 KiB: status $exit_status"; }
+grep -qx 'glorvane: the stack is limited to 128 KiB (ulimit -s), and the game needs 512 KiB.' "$work/stack.log" ||
+    { cat "$work/stack.log"; fail "standard error does not say why on a hard stack limit"; }
+echo "a stack of 64 KiB (soft): the game plays; of 128 KiB (hard): $(cat "$work/stack.log"), status 1"
 
 # A start that is stuck in the C library, which opens the FIFO that TZ names and waits for a
 # writer that never comes: the signal's handler ends it, as the event loop cannot answer.

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -66,6 +69,40 @@ TEST(MessageBoxTest, showsALongPathWholeInABoxNoWiderThanTheScreen)
     EXPECT_GE(label->height(), 8 * label->fontMetrics().lineSpacing()) << "on many lines";
     EXPECT_LE(box.frameGeometry().width(), box.screen()->availableGeometry().width());
     EXPECT_EQ(box.minimumSize(), box.maximumSize()) << "the desktop's frame: a fixed size";
+}
+
+// A text of thousands of words (a search path of thousands of folders): the box stays on the
+// screen, the text scrolls, and the OK button is there to press.
+TEST(MessageBoxTest, scrollsATextTallerThanTheScreen)
+{
+    QStringList folders;
+    for (int i = 0; i < 3000; ++i)
+        folders.push_back(QStringLiteral("/nix/store/profile-%1/share").arg(i));
+    const QString text =
+        QStringLiteral("No tag file in %1.").arg(folders.join(QLatin1String(", ")));
+    MessageBox box(QMessageBox::Critical, QStringLiteral("Glorvane"), text, Frame::Desktop,
+                   nullptr);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+
+    const QRect screen = box.screen()->availableGeometry();
+    EXPECT_LE(box.frameGeometry().height(), screen.height());
+    const auto* scroll = box.findChild<QScrollArea*>(QStringLiteral("textScroll"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->widget(), box.textLabel());
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0) << "the rest of the text is below";
+    const QRect ok(box.okButton()->mapTo(&box, QPoint(0, 0)), box.okButton()->size());
+    EXPECT_TRUE(box.rect().contains(ok)) << "the OK button is within the box";
+    EXPECT_EQ(box.text(), text);
+}
+
+// A text that fits does not scroll.
+TEST(MessageBoxTest, showsAShortTextAsItIs)
+{
+    MessageBox box(QMessageBox::Information, QStringLiteral("Glorvane"), QStringLiteral("You won!"),
+                   Frame::Desktop, nullptr);
+    EXPECT_EQ(box.findChild<QScrollArea*>(), nullptr);
+    EXPECT_EQ(box.textLabel()->parentWidget(), &box);
 }
 
 } // namespace

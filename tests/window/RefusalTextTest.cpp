@@ -33,6 +33,16 @@ TEST(RefusalTextTest, namesTheFileAndSaysWhyInOneSentence)
          {.kind = Refusal::Kind::NotThere, .alsoLookedIn = {"/a", "/b", "/c"}, .file = file},
          "Cannot read the tag file /home/ann/tags.txt: No such file or directory; nor is there one "
          "in /a, /b or /c."},
+        {"not there, nor in four folders, all named",
+         {.kind = Refusal::Kind::NotThere, .alsoLookedIn = {"/a", "/b", "/c", "/d"}, .file = file},
+         "Cannot read the tag file /home/ann/tags.txt: No such file or directory; nor is there one "
+         "in /a, /b, /c or /d."},
+        {"not there, nor in five folders, three named",
+         {.kind = Refusal::Kind::NotThere,
+          .alsoLookedIn = {"/a", "/b", "/c", "/d", "/e"},
+          .file = file},
+         "Cannot read the tag file /home/ann/tags.txt: No such file or directory; nor is there one "
+         "in /a, /b, /c or 2 other folders."},
         {"no regular file",
          {.kind = Refusal::Kind::NotRegularFile, .file = file},
          "Cannot read the tag file /home/ann/tags.txt: not a regular file."},
