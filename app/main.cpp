@@ -10,6 +10,7 @@
 #include "StandardStreams.h"
 #include "TagFilePlaces.h"
 #include "TagFileSource.h"
+#include "TopLevel.h"
 #include "Translations.h"
 
 #include <cerrno>
@@ -76,16 +77,13 @@ int main(int argc, char* argv[])
         // Said in the terminal too, where the game may have been started and a box can be missed.
         SayOnStandardError((QStringLiteral("glorvane: ") + text).toStdString());
     });
-    QObject::connect(&frmMain, &FrmMain::startUpEnded, [&frmMain, onX11](bool started) {
+    QObject::connect(&frmMain, &FrmMain::startUpEnded, [&frmMain](bool started) {
         if (!started) {
             QCoreApplication::exit(EXIT_FAILURE); // the window has told the player why
             return;
         }
         frmMain.show();
-        // An X server without a window manager gives the keyboard to whatever is under the
-        // pointer; the game asks for it, as a window manager would give it to a new window.
-        if (onX11)
-            frmMain.activateWindow();
+        TakeKeyboard(&frmMain);
     });
     const int status = app->exec();
     // A reading that the kernel holds (a file system that no longer answers) would keep its

@@ -15,4 +15,6 @@ void MessageBoxes::Show(QMessageBox::Icon icon, const QString& title, const QStr
     showing = true;
     box.exec();
     showing = false;
+    if (parent)
+        TakeKeyboard(parent);
 }

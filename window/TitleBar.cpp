@@ -131,6 +131,16 @@ void TitleBar::mousePressEvent(QMouseEvent* event)
     event->accept();
 }
 
+void TitleBar::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The game never maximises, but a compositor may (GNOME's super+Up): a double-click on the
+    // caption then gives the window its own size back, as it would any window's.
+    if (event->button() == Qt::LeftButton &&
+        partAt(event->position().toPoint()) == QStyle::SC_TitleBarLabel && window()->isMaximized())
+        window()->showNormal();
+    event->accept();
+}
+
 void TitleBar::mouseMoveEvent(QMouseEvent* event)
 {
     const QStyle::SubControl part = partAt(event->position().toPoint());

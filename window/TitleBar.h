@@ -8,7 +8,8 @@ class QStyleOptionTitleBar;
 // The title bar of a top-level window that has no frame from the desktop: the window's icon
 // and caption, a minimise button when asked for, and a close box, drawn
 // by the style as it draws the title bars of Qt's MDI windows. Never a maximise button, and a
-// double-click maximises nothing.
+// double-click on the caption maximises nothing; it restores a window that the compositor has
+// maximised.
 //
 // A press on the caption lets the compositor move the window; a click on a button minimises or
 // closes it. It follows the window's caption, icon and activation by itself, and hides while the
@@ -30,6 +31,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;

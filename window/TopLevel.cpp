@@ -16,6 +16,13 @@ Qt::WindowFlags TopLevelFlags(Frame frame, Qt::WindowType type, Qt::WindowFlags 
     return type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | buttons;
 }
 
+void TakeKeyboard(QWidget* window)
+{
+    // Only on X11: Qt's Wayland platform would ask the compositor in vain, and warn.
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && window->isVisible())
+        window->activateWindow();
+}
+
 DesignSize::DesignSize(QWidget* window, Frame frame) : QObject(window), window(window), frame(frame)
 {
     window->installEventFilter(this);

@@ -16,6 +16,13 @@ enum class Frame { Desktop, OwnTitleBar };
 // without a frame from the desktop where the window draws its own title bar.
 Qt::WindowFlags TopLevelFlags(Frame frame, Qt::WindowType type, Qt::WindowFlags buttons);
 
+// Asks for the keyboard for `window`, a top-level window that is shown, where nobody else gives
+// it: an X server without a window manager gives the keyboard to whatever is under the pointer,
+// and so the game asks for it when its window appears and after a box over it closes, as a window
+// manager would give it. Elsewhere (on X11 with a window manager, which gives it anyway, and on
+// Wayland, where the compositor alone gives it) the request changes nothing.
+void TakeKeyboard(QWidget* window);
+
 // Keeps the top-level window it is made for at its design size, the size that its layout asks
 // for when it is first shown, with its content in the middle of whatever size it has:
 //

@@ -100,10 +100,12 @@ box=$(wait_for_window "$pid" "$window") || fail "Ctrl+P, with the pointer away, 
 over "$box" "$window" || fail "the win box ($(geometry "$box")) is not over the window"
 xdotool windowfocus --sync "$box" key Return
 wait_for_windows "$pid" 1 || fail "the win box stayed after Return"
-xdotool windowfocus --sync "$window" key ctrl+x
+# And again once the box has gone, where the keyboard would fall to the pointer's window.
+wait_until 5 focused || fail "after the box, the window has not the keyboard: $(xdotool getwindowfocus) has it"
+xdotool key ctrl+x
 wait_for_exit "$pid" || fail "Ctrl+X did not end the program"
 [ "$exit_status" = 0 ] || { cat "$log"; fail "Ctrl+X ended the program with status $exit_status"; }
-echo "with tags.txt: the 727-pixel window, its class and icons, the keyboard without a click, the win box over it, and Ctrl+X ends it with status 0"
+echo "with tags.txt: the 727-pixel window, its class and icons, the keyboard without a click and after the box, the win box over it, and Ctrl+X ends it with status 0"
 
 # However the program was started, its window has the game's class: argv[0] empty, a bare "/",
 # and no arguments at all (argc 0, which only execve gives).

@@ -57,9 +57,31 @@ TEST_F(OwnTitleBarTest, showsTheCaptionAMinimiseButtonAndACloseBoxAndNoMaximiseB
                          QStyle::SC_TitleBarSysMenu, QStyle::SC_TitleBarLabel,
                          QStyle::SC_TitleBarMinButton, QStyle::SC_TitleBarCloseButton}));
 
-    QTest::mouseDClick(bar, Qt::LeftButton, Qt::NoModifier, middleOf(QStyle::SC_TitleBarLabel));
-    EXPECT_EQ(window->windowState(), Qt::WindowNoState) << "a double-click maximises nothing";
     EXPECT_EQ(window->windowTitle(), QLatin1String("Glorvane"));
+}
+
+// A double-click on the caption never maximises; it restores a window that the compositor has
+// maximised, as on any title bar.
+TEST_F(OwnTitleBarTest, aDoubleClickMaximisesNothingAndRestores)
+{
+    OpenShown("Abba, cab!");
+    const QSize own = window->size();
+    const auto doubleClickOn = [this](QStyle::SubControl part) {
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                           titleBar()->mapTo(window.get(), middleOf(part)));
+        QCoreApplication::processEvents();
+    };
+    doubleClickOn(QStyle::SC_TitleBarLabel);
+    EXPECT_EQ(window->windowState(), Qt::WindowNoState) << "a double-click maximises nothing";
+
+    window->showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->isMaximized());
+    doubleClickOn(QStyle::SC_TitleBarSysMenu);
+    EXPECT_TRUE(window->isMaximized()) << "on the icon: nothing";
+    doubleClickOn(QStyle::SC_TitleBarLabel);
+    EXPECT_EQ(window->windowState(), Qt::WindowNoState);
+    EXPECT_EQ(window->size(), own) << "its own size again";
 }
 
 TEST_F(OwnTitleBarTest, itsButtonsMinimiseAndCloseTheWindow)
