@@ -241,15 +241,37 @@ std::string InCharacterSet(std::string_view text, const char* codeset)
     return out;
 }
 
+std::string CharacterSetNamedIn(std::string_view locale)
+{
+    const std::string ascii = "ANSI_X3.4-1968";
+    const std::size_t dot = locale.find('.');
+    if (dot == std::string_view::npos)
+        return ascii;
+    const std::string set(locale.substr(dot + 1, locale.find('@', dot) - dot - 1));
+    if (set.empty())
+        return ascii;
+    const iconv_t convert = ::iconv_open(set.c_str(), "UTF-8");
+    if (convert == reinterpret_cast<iconv_t>(-1))
+        return ascii;
+    ::iconv_close(convert);
+    return set;
+}
+
 const char* PlayersCharacterSet()
 {
     static const std::string codeset = [] {
-        const locale_t players = ::newlocale(LC_CTYPE_MASK, "", locale_t{});
-        if (!players)
-            return std::string("ANSI_X3.4-1968");
-        std::string set = ::nl_langinfo_l(CODESET, players);
-        ::freelocale(players);
-        return set;
+        if (const locale_t players = ::newlocale(LC_CTYPE_MASK, "", locale_t{})) {
+            std::string set = ::nl_langinfo_l(CODESET, players);
+            ::freelocale(players);
+            return set;
+        }
+        // A locale that is not made on this system: its name still says how the terminal
+        // shows text, as the C library would have read it.
+        for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+            if (const char* name = std::getenv(variable); name && *name)
+                return CharacterSetNamedIn(name);
+        }
+        return CharacterSetNamedIn("");
     }();
     return codeset.c_str();
 }

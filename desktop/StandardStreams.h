@@ -43,10 +43,14 @@ void KeepLibrariesFromWaitingOnStandardError();
 // iconv knows no such set.
 std::string InCharacterSet(std::string_view text, const char* codeset);
 // The character set of the player's locale (LC_ALL, LC_CTYPE, LANG), in which their terminal
-// shows text: nl_langinfo's CODESET; ANSI_X3.4-1968, ASCII, where none is set or it is not made.
+// shows text: nl_langinfo's CODESET; for a locale that is not made on this system, the one that
+// its name gives (CharacterSetNamedIn); ANSI_X3.4-1968, ASCII, where none is set.
 const char* PlayersCharacterSet();
+// The character set that the name of a locale gives, "fr_FR.UTF-8" or "sr_RS.UTF-8@latin",
+// where iconv knows it; else ANSI_X3.4-1968, ASCII, as the C library's own locale has it.
+std::string CharacterSetNamedIn(std::string_view locale);
 
-// Writes `text`, UTF-8, to standard output in the player's character set, whole, and flushes it; false, with errno, when that fails (a
-// full disk, a pipe whose reader has gone) or standard output was closed when the program
-// started (EBADF).
+// Writes `text`, UTF-8, to standard output in the player's character set, whole, and flushes it;
+// false, with errno, when that fails (a full disk, a pipe whose reader has gone) or standard output
+// was closed when the program started (EBADF).
 bool WriteToStandardOutput(std::string_view text, const ClosedStreams& closed);

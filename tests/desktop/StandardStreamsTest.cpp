@@ -75,4 +75,25 @@ TEST(StandardStreamsTest, writesTextInTheTerminalsCharacterSet)
         EXPECT_EQ(InCharacterSet(c.text, c.codeset), c.bytes) << c.name;
 }
 
+// A locale that is not made on the system still names the terminal's character set.
+TEST(StandardStreamsTest, readsTheCharacterSetFromALocalesName)
+{
+    const struct {
+        const char* locale;
+        const char* codeset;
+    } cases[] = {
+        {"fr_FR.UTF-8", "UTF-8"},
+        {"tr_TR.ISO-8859-9", "ISO-8859-9"},
+        {"sr_RS.UTF-8@latin", "UTF-8"},
+        {"de_DE.utf8", "utf8"},
+        {"fr_FR", "ANSI_X3.4-1968"},
+        {"fr_FR.", "ANSI_X3.4-1968"},
+        {"xx_XX.NO-SUCH-SET", "ANSI_X3.4-1968"},
+        {"C", "ANSI_X3.4-1968"},
+        {"", "ANSI_X3.4-1968"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CharacterSetNamedIn(c.locale), c.codeset) << c.locale;
+}
+
 } // namespace
