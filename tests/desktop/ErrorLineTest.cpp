@@ -50,6 +50,7 @@ TEST(ErrorLineTest, cutsALineThatAPipeWouldTakeOnlyInPart)
     // Two-byte letters: the cut falls between two of them, never within one.
     EXPECT_EXIT(
         {
+            setenv("LC_ALL", "C.UTF-8", 1); // a terminal that shows them as they are
             std::string line;
             for (int i = 0; i < 5000; ++i)
                 line += "\u00e9";

@@ -3,14 +3,11 @@
 
 #include <QAction>
 #include <QDirIterator>
-#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
-#include <locale.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -141,28 +138,15 @@ TEST_F(TranslationTest, speaksTheLanguageOfTheDesktop)
                                           : QStringLiteral("The tag file ")))
         << refusal.toStdString();
 
-    // The system's words in the same language, where the C library has them.
+    // The system's words in the same language: the C library's, or where it has none here (no
+    // de_DE.UTF-8 made), the game's own, which are the same.
     std::filesystem::remove(folder.path / "tags.txt");
     Press(Qt::Key_F2);
     ASSERT_EQ(dialogs.shown.size(), 3u);
-    const locale_t cGerman = newlocale(LC_MESSAGES_MASK, "de_DE.UTF-8", locale_t{});
-    const bool libraryHasGerman =
-        cGerman && QFile::exists(QStringLiteral("/usr/share/locale/de/LC_MESSAGES/libc.mo"));
-    if (cGerman)
-        freelocale(cGerman);
     const QString missing = dialogs.shown[2].text;
-    if (!german) {
-        EXPECT_TRUE(missing.endsWith(QStringLiteral(": No such file or directory.")))
-            << missing.toStdString();
-    } else if (libraryHasGerman) {
-        EXPECT_TRUE(missing.endsWith(QStringLiteral(": Datei oder Verzeichnis nicht gefunden.")))
-            << missing.toStdString();
-    } else {
-        std::printf("The C library has no German here (make de_DE.UTF-8 with localedef): its "
-                    "words stay English\n");
-        EXPECT_TRUE(missing.endsWith(QStringLiteral(": No such file or directory.")))
-            << missing.toStdString();
-    }
+    EXPECT_TRUE(missing.endsWith(german ? QStringLiteral(": Datei oder Verzeichnis nicht gefunden.")
+                                        : QStringLiteral(": No such file or directory.")))
+        << missing.toStdString();
 }
 
 } // namespace
