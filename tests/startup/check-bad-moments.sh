@@ -192,8 +192,7 @@ printf 'Abba, cab!\n' >"$work/stack/tags.txt"
 spawn pid "$work/stack.log" env -C "$work/stack" prlimit --stack=65536: "$game" # as ulimit -S -s 64
 window=$(wait_for_window "$pid") || { cat "$work/stack.log"; fail "no game window on a soft stack limit of 64 KiB"; }
 xdotool windowfocus --sync "$window" key F2 type b
-sleep 0.5
-! ended "$pid" || { cat "$work/stack.log"; fail "the game ended on a soft stack limit of 64 KiB"; }
+! wait_until 1 ended "$pid" || { cat "$work/stack.log"; fail "the game ended on a soft stack limit of 64 KiB"; }
 kill -TERM "$pid"
 wait_for_exit "$pid" || fail "SIGTERM did not end the game"
 spawn pid "$work/stack.log" env -C "$work/stack" prlimit --stack=131072 "$game" # as ulimit -s 128
