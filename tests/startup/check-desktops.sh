@@ -105,8 +105,10 @@ expect_x_window() {
 # The win box of the X window `window`: transient for it, and over it.
 expect_win_box_over() {
     local window=$1 box
-    xdotool windowfocus --sync "$window" key ctrl+p
-    wait_until 10 window_named 'Yaaay!' || fail "no win box"
+    # A key sent the moment a window has the focus may reach the X server before the compositor
+    # has given it the keyboard; Ctrl+P again does no harm.
+    solve() { xdotool windowfocus --sync "$1" key ctrl+p && wait_until 2 window_named 'Yaaay!'; }
+    wait_until 10 solve "$window" || fail "no win box"
     box=$(window_named 'Yaaay!')
     [ "$(xprop -id "$box" WM_TRANSIENT_FOR)" = "WM_TRANSIENT_FOR(WINDOW): window id # $(printf '0x%x' "$window")" ] ||
         fail "the win box is not transient for the window: $(xprop -id "$box" WM_TRANSIENT_FOR)"
