@@ -230,7 +230,8 @@ echo "SIGHUP ignored at the start: the game lives through it, and SIGTERM ends i
 # The system refuses the reading its thread: at start-up, and with a game in progress. As a user
 # of its own, as only such a user's count of threads can be held with prlimit --nproc.
 if [ "$(id -u)" = 0 ]; then
-    player=61234
+    # A user of its own, whose count of processes no other run of this check on the machine shares.
+    player=$((60000 + $$ % 5000))
     mkdir -m 755 "$work/threads"
     printf 'Abba, cab!\n' >"$work/threads/tags.txt"
     chmod 755 "$work"
@@ -238,9 +239,13 @@ if [ "$(id -u)" = 0 ]; then
     runtime=$(mktemp -d "$work/player-runtime.XXXX")
     chown "$player:$player" "$runtime"
     as_player=(setpriv --reuid="$player" --regid="$player" --clear-groups)
+    # A copy of the program that the player can reach: the build tree may be private, as a
+    # folder that mktemp made is.
+    cp "$game" "$work/player-glorvane"
+    chmod 755 "$work/player-glorvane"
     # Three threads: the game's, Qt's for the X connection, and none to read a tag on.
     spawn pid "$work/threads.log" env -C "$work/threads" XDG_RUNTIME_DIR="$runtime" \
-        "${as_player[@]}" prlimit --nproc=3 "$game"
+        "${as_player[@]}" prlimit --nproc=3 "$work/player-glorvane"
     box=$(wait_for_window "$pid") || { cat "$work/threads.log"; fail "no box without a thread"; }
     answer "$box"
     wait_for_exit "$pid" || fail "OK did not end a start-up without a thread"
@@ -248,7 +253,7 @@ if [ "$(id -u)" = 0 ]; then
     grep -qx 'glorvane: A new game cannot start: Resource temporarily unavailable.' "$work/threads.log" ||
         { cat "$work/threads.log"; fail "standard error says not why"; }
     spawn pid "$work/threads.log" env -C "$work/threads" XDG_RUNTIME_DIR="$runtime" \
-        "${as_player[@]}" "$game"
+        "${as_player[@]}" "$work/player-glorvane"
     window=$(wait_for_window "$pid") || { cat "$work/threads.log"; fail "no game window"; }
     threads=$(ps -L -o lwp= -u "$player" | wc -l)
     "${as_player[@]}" prlimit --pid "$pid" --nproc="$threads:$threads"
