@@ -82,7 +82,8 @@ void SayOnStandardError(std::string_view line)
 {
     std::string bytes = InCharacterSet(EscapeControls(line), PlayersCharacterSet());
     // A line that a pipe could take only in part is cut in the middle, where characters begin,
-    // and says so: its start says what it is about and its end why, which matters most.
+    // and says so: a quarter of what a pipe takes from its start, which says what it is about,
+    // the rest from its end, which says why.
     constexpr std::string_view cut = "...";
     if (bytes.size() + 1 > PIPE_BUF) {
         const auto inCharacter = [&bytes](std::size_t at) {
