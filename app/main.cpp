@@ -55,7 +55,7 @@ int main(int argc, char* argv[])
     case CommandLine::Action::Play:
         break;
     }
-    if (stackKiB >= 0 && stackKiB < kStackNeededKiB) {
+    if (stackKiB < kStackNeededKiB) {
         SayOnStandardError(StackTooSmall(stackKiB).toStdString());
         return EXIT_FAILURE;
     }

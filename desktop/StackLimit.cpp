@@ -6,14 +6,22 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 constexpr rlim_t kUsualStack = rlim_t{8} << 20;
 
-long InKiB(rlim_t bytes)
+// Threads started from now on get stacks of `bytes`: the C library took their size from the
+// stack's limit when the program started.
+void GiveLaterThreads(rlim_t bytes)
 {
-    return bytes == RLIM_INFINITY ? -1 : static_cast<long>(bytes >> 10);
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0)
+        return;
+    if (pthread_attr_setstacksize(&attributes, bytes) == 0)
+        pthread_setattr_default_np(&attributes);
+    pthread_attr_destroy(&attributes);
 }
 
 } // namespace
@@ -22,26 +30,18 @@ long MakeRoomOnTheStack()
 {
     rlimit limit{};
     if (getrlimit(RLIMIT_STACK, &limit) != 0)
-        return -1; // cannot be known: the game tries
-    if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < rlim_t{kStackNeededKiB} << 10) {
-        const rlim_t wanted =
-            limit.rlim_max == RLIM_INFINITY ? kUsualStack : std::min(limit.rlim_max, kUsualStack);
-        if (wanted > limit.rlim_cur) {
-            const rlimit raised{.rlim_cur = wanted, .rlim_max = limit.rlim_max};
-            if (setrlimit(RLIMIT_STACK, &raised) == 0) {
-                limit.rlim_cur = wanted;
-                // The main thread's stack grows to the new limit; the C library took the size of
-                // the other threads' stacks from the old one when the program started.
-                pthread_attr_t attributes;
-                if (pthread_attr_init(&attributes) == 0) {
-                    if (pthread_attr_setstacksize(&attributes, wanted) == 0)
-                        pthread_setattr_default_np(&attributes);
-                    pthread_attr_destroy(&attributes);
-                }
-            }
+        return std::numeric_limits<long>::max(); // cannot be known: the game tries
+    // RLIM_INFINITY is the largest limit there is: no limit is never too small, and a hard one
+    // of none lets the soft one go to the usual size.
+    const rlim_t wanted = std::min(limit.rlim_max, kUsualStack);
+    if (limit.rlim_cur < rlim_t{kStackNeededKiB} << 10 && wanted > limit.rlim_cur) {
+        const rlimit raised{.rlim_cur = wanted, .rlim_max = limit.rlim_max};
+        if (setrlimit(RLIMIT_STACK, &raised) == 0) {
+            limit.rlim_cur = wanted; // the main thread's stack grows to it from now on
+            GiveLaterThreads(wanted);
         }
     }
-    return InKiB(limit.rlim_cur);
+    return static_cast<long>(limit.rlim_cur >> 10);
 }
 
 QString StackTooSmall(long limitKiB)

@@ -10,8 +10,8 @@ constexpr long kStackNeededKiB = 512;
 
 // Where the soft limit of the stack (ulimit -S -s) is below kStackNeededKiB, raises it as far
 // as the hard limit lets it, to 8 MiB at most (the usual default), for the main thread and for
-// every thread started after; it says how many KiB the stack may now take, or -1 for no limit.
-// Call it before any thread starts.
+// every thread started after; it says how many KiB the stack may now take (with no limit, more
+// than any need). Call it before any thread starts.
 long MakeRoomOnTheStack();
 
 // The line that the game says on standard error when the stack is held below kStackNeededKiB

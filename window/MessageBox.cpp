@@ -123,7 +123,8 @@ MessageBox::MessageBox(QMessageBox::Icon icon, const QString& title, const QStri
     }
 
     // Wrapped as Qt's own boxes wrap: at half the screen's width, 500 pixels at most.
-    const int available = screen()->availableGeometry().width();
+    const QSize screenSize = screen()->availableGeometry().size();
+    const int available = screenSize.width();
     const int textLimit = std::max(std::min(available / 2, 500), 100);
     label = new QLabel(this);
     label->setObjectName(QStringLiteral("textLabel"));
@@ -140,7 +141,8 @@ MessageBox::MessageBox(QMessageBox::Icon icon, const QString& title, const QStri
     label->setFixedSize(needed.size());
     // A text taller than most of the screen (a list of folders from a long search path) scrolls,
     // so that the box stays on the screen with its OK button.
-    const int textHeightLimit = std::max(screen()->availableGeometry().height() * 2 / 3, 100);
+    const int textHeightLimit = std::max(screenSize.height() * 2 / 3, 100);
+    QWidget* shownText = label;
     if (needed.height() > textHeightLimit) {
         auto* scroll = new QScrollArea(this);
         scroll->setObjectName(QStringLiteral("textScroll"));
@@ -150,10 +152,9 @@ MessageBox::MessageBox(QMessageBox::Icon icon, const QString& title, const QStri
         scroll->setWidget(label);
         const int bar = scroll->verticalScrollBar()->sizeHint().width();
         scroll->setFixedSize(needed.width() + bar, textHeightLimit);
-        body->addWidget(scroll, 0, column);
-    } else {
-        body->addWidget(label, 0, column);
+        shownText = scroll;
     }
+    body->addWidget(shownText, 0, column);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     ok = buttons->button(QDialogButtonBox::Ok);

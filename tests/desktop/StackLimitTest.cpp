@@ -12,7 +12,7 @@ namespace {
 constexpr rlim_t KiB = 1024;
 
 // Under a soft and a hard limit, asks for room: 0 where the stack that it may take, and that the
-// threads started after get, are `expected` KiB (-1 for no limit); else what was not.
+// threads started after get, are `expected` KiB; else what was not.
 int RoomUnder(rlim_t soft, rlim_t hard, long expected)
 {
     const rlimit limit{.rlim_cur = soft, .rlim_max = hard};
@@ -22,7 +22,7 @@ int RoomUnder(rlim_t soft, rlim_t hard, long expected)
         return 3;
     rlimit now{};
     getrlimit(RLIMIT_STACK, &now);
-    if (expected >= 0 && now.rlim_cur != rlim_t(expected) * KiB)
+    if (now.rlim_cur >> 10 != rlim_t(expected))
         return 4;
     pthread_attr_t attributes;
     std::size_t threadStack = 0;
@@ -48,7 +48,8 @@ TEST(StackLimitTest, raisesASmallSoftLimitAsFarAsTheHardOneLets)
         {"soft 64 KiB, hard 128 KiB: 128 KiB, too little", 64 * KiB, 128 * KiB, 128},
         {"soft and hard 128 KiB, as ulimit -s 128 sets", 128 * KiB, 128 * KiB, 128},
         {"soft 600 KiB: enough, left as it is", 600 * KiB, RLIM_INFINITY, 600},
-        {"no limit: left as it is", RLIM_INFINITY, RLIM_INFINITY, -1},
+        {"no limit: left as it is, more than any need", RLIM_INFINITY, RLIM_INFINITY,
+         static_cast<long>(RLIM_INFINITY >> 10)},
     };
     for (const auto& c : cases)
         EXPECT_EXIT(std::_Exit(RoomUnder(c.soft, c.hard, c.expected)), ::testing::ExitedWithCode(0),
