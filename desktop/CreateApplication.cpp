@@ -10,7 +10,6 @@
 
 #include <cstdlib>
 #include <mutex>
-#include <vector>
 
 namespace {
 
@@ -111,17 +110,16 @@ std::unique_ptr<QApplication> CreateApplication(const QByteArray& platform)
     static QByteArray name = "glorvane";
     static QByteArray platformOption = "-platform";
     static QByteArray platformName;
-    static std::vector<char*> arguments;
+    static char* arguments[] = {name.data(), nullptr, nullptr, nullptr};
+    static int count = 1;
     platformName = platform;
-    arguments = {name.data()};
-    if (!platformName.isEmpty())
-        arguments.insert(arguments.end(), {platformOption.data(), platformName.data()});
-    arguments.push_back(nullptr);
-    static int count;
-    count = static_cast<int>(arguments.size()) - 1;
+    if (!platformName.isEmpty()) {
+        arguments[count++] = platformOption.data();
+        arguments[count++] = platformName.data();
+    }
 
     qInstallMessageHandler(HoldOrEnd);
-    auto app = std::make_unique<QApplication>(count, arguments.data());
+    auto app = std::make_unique<QApplication>(count, arguments);
     SayQtMessagesOnStandardError();
     // The platform started after all (the second of two, say): what Qt said of the first.
     const std::lock_guard lock(heldMutex);

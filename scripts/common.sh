@@ -19,7 +19,7 @@ BUILD_PACKAGES=(g++ make cmake pkgconf libgtest-dev qt6-base-dev qt6-l10n-tools 
 # sample tags (tests/data/check-spelling.sh).
 TEST_PACKAGES=(desktop-file-utils appstream build-essential debhelper lintian devscripts file xvfb
     x11-utils x11-xserver-utils xauth xdotool dbus-daemon at-spi2-core python3-pyatspi openbox
-    wmctrl weston xwayland sway mutter xsettingsd qt6-wayland clang libclang-rt-14-dev
+    wmctrl weston xwayland sway mutter xsettingsd qt6-wayland clang libclang-rt-dev
     libbenchmark-dev shellcheck locales hunspell hunspell-en-us)
 
 # Installs the given Debian packages that are not installed yet. As root it runs apt-get, which
