@@ -4,16 +4,35 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
+#include <QStringList>
+
+namespace {
+
+// The data folders in the order they are looked in. Qt's own list (QStandardPaths) is not used:
+// Qt 6.4 keeps a relative XDG_DATA_HOME, where later releases take ~/.local/share instead.
+QStringList DataFolders()
+{
+    QStringList folders;
+    const QString home = qEnvironmentVariable("XDG_DATA_HOME");
+    folders.push_back(
+        QDir::isAbsolutePath(home) ? home : QDir::homePath() + QStringLiteral("/.local/share"));
+    const QString system = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (system.isEmpty())
+        return folders << QStringLiteral("/usr/local/share") << QStringLiteral("/usr/share");
+    for (const QString& folder : system.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        if (QDir::isAbsolutePath(folder))
+            folders.push_back(folder);
+    }
+    return folders;
+}
+
+} // namespace
 
 std::vector<std::string> TagFilePlaces()
 {
     std::vector<std::string> places{kTagFileName};
     const QString inFolder = QStringLiteral("/glorvane/") + QLatin1String(kTagFileName);
-    for (const QString& folder :
-         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
-        if (QDir::isAbsolutePath(folder))
-            places.push_back(QFile::encodeName(QDir::cleanPath(folder + inFolder)).toStdString());
-    }
+    for (const QString& folder : DataFolders())
+        places.push_back(QFile::encodeName(QDir::cleanPath(folder + inFolder)).toStdString());
     return places;
 }

@@ -37,7 +37,7 @@ private:
     std::optional<std::string> previous;
 };
 
-TEST(TagFilePlacesTest, followsTheXdgBaseDirectoriesAsQtReadsThem)
+TEST(TagFilePlacesTest, followsTheXdgBaseDirectories)
 {
     const std::optional<std::string> unset;
     const struct {
@@ -61,7 +61,12 @@ TEST(TagFilePlacesTest, followsTheXdgBaseDirectoriesAsQtReadsThem)
          "ann",
          "/home/ann",
          "share::/srv",
-         {"tags.txt", "/srv/glorvane/tags.txt"}},
+         {"tags.txt", "/home/ann/.local/share/glorvane/tags.txt", "/srv/glorvane/tags.txt"}},
+        {"no absolute system folder: none",
+         "/data/ann",
+         "/home/ann",
+         "share:usr/share",
+         {"tags.txt", "/data/ann/glorvane/tags.txt"}},
         {"empty: the defaults",
          "",
          "/home/ann",
