@@ -64,6 +64,8 @@ int main(int argc, char* argv[])
     if (const QString why = WhyNotWayland(desktop); !why.isEmpty())
         SayOnStandardError(why.toStdString());
     const FramePlan plan = PlanFrame(desktop);
+    if (plan.cannotStart)
+        return EXIT_FAILURE;
     const auto app = CreateApplication(plan.platform);
     InstallTranslations();
     SetGameIdentity();

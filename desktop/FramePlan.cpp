@@ -3,11 +3,24 @@
 #include "SystemReason.h"
 #include "Translations.h"
 
+#include <QByteArrayList>
+
 namespace {
 
 bool IsWayland(const QByteArray& platform)
 {
     return platform.startsWith("wayland");
+}
+
+// The platforms of a list such as "wayland;xcb" that are not Wayland's, in their order.
+QByteArray WithoutWayland(const QByteArray& platforms)
+{
+    QByteArrayList kept;
+    for (const QByteArray& platform : platforms.split(';')) {
+        if (!platform.isEmpty() && !IsWayland(platform))
+            kept.push_back(platform);
+    }
+    return kept.join(';');
 }
 
 } // namespace
@@ -16,12 +29,16 @@ FramePlan PlanFrame(const DesktopFacts& facts)
 {
     const WaylandDesktop& wayland = facts.wayland;
     const bool ownFrameNeeded = wayland.reachable() && !wayland.serverFrames;
-    if (!facts.chosenPlatform.isEmpty())
-        return {{}, IsWayland(facts.chosenPlatform) && ownFrameNeeded};
     // A compositor that is there but gives no answer would keep Qt waiting, or end the game
     // from its Wayland platform: X11, where there is one, rather than that.
     const bool waylandFailed = wayland.answer == WaylandDesktop::Answer::Silent ||
                                wayland.answer == WaylandDesktop::Answer::Broken;
+    if (!facts.chosenPlatform.isEmpty()) {
+        if (!waylandFailed || !IsWayland(facts.chosenPlatform))
+            return {{}, IsWayland(facts.chosenPlatform) && ownFrameNeeded};
+        const QByteArray others = WithoutWayland(facts.chosenPlatform);
+        return {others, false, others.isEmpty()};
+    }
     if (waylandFailed)
         return facts.x11.answers ? FramePlan{"xcb", false} : FramePlan{};
     if (!ownFrameNeeded)

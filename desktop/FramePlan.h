@@ -32,11 +32,16 @@ struct FramePlan {
     // Wherever the game ends up on Qt's Wayland platform, its windows draw their own title bar
     // and take any size from the compositor that is not smaller than their own.
     bool ownTitleBarOnWayland = false;
+    // No platform can start: the player chose Wayland alone, and the compositor failed (as
+    // WhyNotWayland says). Qt would wait for ever on a compositor that gives no answer, and end
+    // the game in words of its own, or none, on one that breaks the connection.
+    bool cannotStart = false;
 
     bool operator==(const FramePlan&) const = default;
 };
 
-// The player's QT_QPA_PLATFORM is always honoured; no desktop is ever told by its name.
+// The player's QT_QPA_PLATFORM is always honoured, less its Wayland platforms where the compositor
+// failed; no desktop is ever told by its name.
 FramePlan PlanFrame(const DesktopFacts& facts);
 
 // The facts of the desktop that the process is started on: the environment, the Wayland

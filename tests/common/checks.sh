@@ -112,8 +112,17 @@ start_xvfb() {
 # windows_of PID: the ids of the process's visible windows, one a line.
 windows_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null || true; }
 
-# window_named TITLE: the id of the first visible window whose title is TITLE.
-window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep .; }
+# window_named TITLE: the id of the first visible window of the game (its class,
+# org.glorvane.glorvane) whose title is TITLE. A window manager's frame may bear the same title:
+# mutter 48 draws the frames of X windows in windows of a client of its own.
+window_named() {
+    local window
+    for window in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+        xprop -id "$window" WM_CLASS 2>/dev/null | grep -q '"org\.glorvane\.glorvane"$' &&
+            { echo "$window"; return 0; }
+    done
+    return 1
+}
 
 # wait_for_window PID [EXCEPT]: prints the id of a visible window of the process other than the
 # window EXCEPT (the game's, when a message box is awaited), within ten seconds; fails when none

@@ -25,6 +25,7 @@ TEST(FramePlanTest, choosesThePlatformAndTitleBarFromWhatTheDesktopOffers)
     const FramePlan qtsChoice{};
     const FramePlan throughXWayland{"xcb;wayland", true};
     const FramePlan ownTitleBar{"wayland;xcb", true};
+    const FramePlan noStart{{}, false, true};
     const struct {
         const char* name;
         DesktopFacts facts;
@@ -60,11 +61,20 @@ TEST(FramePlanTest, choosesThePlatformAndTitleBarFromWhatTheDesktopOffers)
          {"wayland", drawsFrames, noX},
          qtsChoice},
         {"the player chose offscreen", {"offscreen", leavesFrames, x96}, qtsChoice},
+        {"the player chose wayland, which gives no answer", {"wayland", silent, x96}, noStart},
+        {"the player chose wayland, which breaks the connection",
+         {"wayland", broken, noX},
+         noStart},
+        {"the player chose wayland, then xcb, and wayland breaks",
+         {"wayland;xcb", broken, x96},
+         {"xcb", false}},
+        {"the player chose offscreen, and wayland breaks", {"offscreen", broken, x96}, qtsChoice},
     };
     for (const auto& c : cases) {
         const FramePlan plan = PlanFrame(c.facts);
         EXPECT_EQ(plan.platform.toStdString(), c.plan.platform.toStdString()) << c.name;
         EXPECT_EQ(plan.ownTitleBarOnWayland, c.plan.ownTitleBarOnWayland) << c.name;
+        EXPECT_EQ(plan.cannotStart, c.plan.cannotStart) << c.name;
     }
 }
 

@@ -153,7 +153,7 @@ TEST(WaylandProbeTest, saysWhatTheLibrarySaysOfACompositorsErrorEscaped)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(ProbeACompositorThatSendsAnError(), ::testing::ExitedWithCode(0),
-                "libwayland: wl_display@1: error 0: \\\\x1b\\]0;PWNED\\\\x07\\\\x1b\\[2J\n");
+                "libwayland: wl_display[@#]1: error 0: \\\\x1b\\]0;PWNED\\\\x07\\\\x1b\\[2J\n");
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 # check-desktops.sh DESKTOP GAME: runs the real program under a real desktop of its own and reads
 # what it does there: which platform it runs on, what its windows ask of the compositor
 # (WAYLAND_DEBUG=1) or of the X window manager, whether Qt drew its own frame, which always has a
-# maximise button (QT_DEBUG_PLUGINS=1 shows libbradient loaded), where its win box opens, and
-# that nothing the desktop does ends it.
+# maximise button (QT_DEBUG_PLUGINS=1 shows a wayland-decoration-client plugin loaded), where its
+# win box opens, and that nothing the desktop does ends it.
 #
 #   weston         weston with XWayland at scale 1: through XWayland, in weston's frame, at its
 #                  fixed size; the start-up box too
@@ -18,7 +18,7 @@
 #   wayland-fails  a compositor that does not answer (weston, stopped) and one that breaks the
 #                  connection (WAYLAND_DISPLAY naming the X server's socket), beside X11: the game
 #                  through X11, and one line on standard error that says why; with
-#                  QT_QPA_PLATFORM=wayland, Qt's own last word before it ends the game
+#                  QT_QPA_PLATFORM=wayland, that line alone, and status 1
 #   sway           sway, which draws frames itself: natively, sway's frame, fixed size; made
 #                  fullscreen, it fills the screen, and comes back to its size
 #   gnome          GNOME's mutter at scale 1: through XWayland, in mutter's frame, fixed size,
@@ -38,11 +38,15 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../common/checks.sh
 . "$here/../common/checks.sh"
 
+# An object in the Wayland protocol's lines (WAYLAND_DEBUG=1): interface@id up to libwayland 1.22,
+# interface#id from 1.23 (Debian 13).
+id='[@#][0-9]+'
+
 # The last request of a kind to the Wayland toplevel titled TITLE, e.g. `said Glorvane
 # set_max_size` gives "0, 0". Qt names the toplevel once it has set the title.
 said() {
     local toplevel
-    toplevel=$(grep -oE "xdg_toplevel@[0-9]+\.set_title\(\"$1\"\)" "$log" | tail -n 1 | cut -d. -f1)
+    toplevel=$(grep -oE "xdg_toplevel${id}\.set_title\(\"$1\"\)" "$log" | tail -n 1 | cut -d. -f1)
     [ -n "$toplevel" ] || return 0
     grep -oE "$toplevel\.$2\([^)]*\)" "$log" | tail -n 1 | sed 's/.*(\(.*\))/\1/' || true
 }
@@ -53,15 +57,20 @@ end_with_sigterm() {
     [ "$exit_status" = "${1:-0}" ] || { tail -n 30 "$log"; fail "SIGTERM: status $exit_status"; }
 }
 
+# Qt loaded a plugin that draws its own frame on Wayland, with a maximise button: bradient, or
+# adwaita (Qt 6.8).
+qt_drew_a_frame() { loaded wayland-decoration-client/; }
+
+# Every protocol error comes as the error event of the display, object 1, whatever it is about.
 no_protocol_error() {
-    ! grep -qE 'wl_display@1\.error|xdg_wm_base@[0-9]+\.error' "$log" || fail "a protocol error"
+    ! grep -qE "wl_display[@#]1\.error\(" "$log" || fail "a protocol error: $(grep -m1 -E "wl_display[@#]1\.error\(" "$log")"
 }
 
 # answered: since the log had `mark` lines, the compositor sent a configure, the game took it
 # and drew, and the compositor answered that (a frame done): the game has lived through it.
 answered() {
     tail -n +"$mark" "$log" | grep -qE 'ack_configure' &&
-        tail -n +"$mark" "$log" | grep -A1000 'ack_configure' | grep -qE 'wl_callback@[0-9]+\.done'
+        tail -n +"$mark" "$log" | grep -A1000 'ack_configure' | grep -qE "wl_callback${id}\.done"
 }
 mark_log() { mark=$(($(wc -l <"$log") + 1)); }
 lives_through() {
@@ -74,15 +83,29 @@ lives_through() {
 # frame from Qt, no decoration asked for, a least size and no most, drawn at `scale`.
 expect_own_title_bar() {
     local title=$1 scale=$2
-    wait_for_log "xdg_toplevel@[0-9]+\.set_title\(\"$title\"\)"
-    wait_for_log 'wl_surface@[0-9]+\.attach'
+    wait_for_log "xdg_toplevel${id}\.set_title\(\"$title\"\)"
+    wait_for_log "wl_surface${id}\.attach"
     loaded platforms/libqwayland || fail "not on Qt's Wayland platform"
-    ! loaded wayland-decoration-client/libbradient.so || fail "Qt drew its own frame for $title"
+    ! qt_drew_a_frame || fail "Qt drew its own frame for $title"
     ! grep -q 'get_toplevel_decoration' "$log" || fail "a decoration was asked for"
     [ "$(said "$title" set_max_size)" = "0, 0" ] ||
         fail "$title has a most size: $(said "$title" set_max_size)"
     [ -n "$(said "$title" set_min_size)" ] || fail "$title has no least size"
-    grep -q "set_buffer_scale($scale)" "$log" || fail "$title is not drawn at scale $scale"
+    wait_until 10 drawn_at "$title" "$scale" || fail "$title is not drawn at scale $scale"
+}
+
+# drawn_at TITLE SCALE: the toplevel titled TITLE got a buffer SCALE times as wide and as high as
+# its window, sharp at that scale, however the scale was told (set_buffer_scale, or a viewport,
+# as Qt 6.8 does with wp_fractional_scale_v1).
+drawn_at() {
+    local toplevel surface geometry width height
+    toplevel=$(grep -oE "xdg_toplevel${id}\.set_title\(\"$1\"\)" "$log" | tail -n 1 | cut -d. -f1)
+    surface=$(grep -oE "xdg_surface${id}\.get_toplevel\(new id $toplevel\)" "$log" | tail -n 1 | cut -d. -f1)
+    [ -n "$toplevel" ] && [ -n "$surface" ] || return 1
+    geometry=$(grep -oE "$surface\.set_window_geometry\([^)]*\)" "$log" | tail -n 1)
+    read -r width height <<<"$(sed -nE 's/.*, ([0-9]+), ([0-9]+)\)$/\1 \2/p' <<<"$geometry")"
+    [ -n "$width" ] &&
+        grep -qE "create_buffer\(new id wl_buffer${id}, [0-9]+, $((width * $2)), $((height * $2)), " "$log"
 }
 
 # The game through XWayland, at `width` pixels fixed by its size hints, in the frame of the
@@ -97,7 +120,7 @@ expect_x_window() {
     most=$(sed -n 's/.*maximum size: \(.*\)/\1/p' <<<"$hints")
     [ -n "$least" ] && [ "$least" = "$most" ] && [[ $least == "$width by "* ]] ||
         fail "the X window's size is not fixed at $width wide: $hints"
-    ! loaded wayland-decoration-client/libbradient.so || fail "Qt drew its own frame"
+    ! qt_drew_a_frame || fail "Qt drew its own frame"
     wait_until 10 framed "$window" || fail "the window manager did not frame the window"
     echo "$window"
 }
@@ -191,9 +214,10 @@ wayland-fails)
     env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$x_socket" "$game" 2>"$work/chosen.log" ||
         status=$?
     [ "$status" = 1 ] || fail "QT_QPA_PLATFORM=wayland on a broken connection: status $status"
-    grep -q 'The Wayland connection broke' "$work/chosen.log" ||
-        { cat "$work/chosen.log"; fail "Qt's last word was lost"; }
-    echo "QT_QPA_PLATFORM=wayland there: Qt's last word, $(grep -c . "$work/chosen.log") lines, status 1"
+    [ "$(grep -c . "$work/chosen.log")" = 1 ] &&
+        grep -q '^glorvane: the Wayland compositor on .* broke the connection: ' "$work/chosen.log" ||
+        { cat "$work/chosen.log"; fail "not the one line that says why"; }
+    echo "QT_QPA_PLATFORM=wayland there: $(cat "$work/chosen.log"), status 1"
     ;;
 weston-keys)
     start_xvfb 1200x900
@@ -209,7 +233,7 @@ weston-keys)
             expect_own_title_bar 'Yaaay!' 1
         fi
         # weston gives a window the keyboard when it has drawn; its keys act on that window.
-        wait_for_log 'wl_keyboard@[0-9]+\.enter'
+        wait_for_log "wl_keyboard${id}\.enter"
         for key in super+shift+m super+shift+m super+shift+f super+shift+f; do
             mark_log
             press "$key"
@@ -223,11 +247,11 @@ weston-keys)
     # The win box of a game: the window's child, for the compositor to place.
     start_game keys-win 'Abba, cab!' WAYLAND_DISPLAY=weston-k
     expect_own_title_bar Glorvane 1
-    wait_for_log 'wl_keyboard@[0-9]+\.enter'
+    wait_for_log "wl_keyboard${id}\.enter"
     press ctrl+p
-    wait_for_log 'xdg_toplevel@[0-9]+\.set_title\("Yaaay!"\)'
-    parent=$(grep -oE 'xdg_toplevel@[0-9]+\.set_parent\(xdg_toplevel@[0-9]+\)' "$log" | tail -n 1)
-    main=$(grep -oE "xdg_toplevel@[0-9]+\.set_title\(\"Glorvane\"\)" "$log" | head -n 1 | cut -d. -f1)
+    wait_for_log "xdg_toplevel${id}\.set_title\(\"Yaaay!\"\)"
+    parent=$(grep -oE "xdg_toplevel${id}\.set_parent\(xdg_toplevel${id}\)" "$log" | tail -n 1)
+    main=$(grep -oE "xdg_toplevel${id}\.set_title\(\"Glorvane\"\)" "$log" | head -n 1 | cut -d. -f1)
     [[ $parent == *"($main)" ]] || fail "the win box has no parent: ${parent:-none}"
     echo "the win box is the window's child"
     end_with_sigterm
@@ -236,9 +260,9 @@ sway)
     start_sway
     runtime_folder
     start_game game 'Abba, cab!' XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" WAYLAND_DISPLAY="$sway_socket"
-    wait_for_log 'zxdg_toplevel_decoration_v1@[0-9]+\.configure\(2\)'
-    wait_for_log 'xdg_toplevel@[0-9]+\.set_max_size'
-    ! loaded wayland-decoration-client/libbradient.so || fail "Qt drew its own frame"
+    wait_for_log "zxdg_toplevel_decoration_v1${id}\.configure\(2\)"
+    wait_for_log "xdg_toplevel${id}\.set_max_size"
+    ! qt_drew_a_frame || fail "Qt drew its own frame"
     least=$(said Glorvane set_min_size) most=$(said Glorvane set_max_size)
     [ -n "$least" ] && [ "$least" = "$most" ] && [[ $least == "727, "* ]] ||
         fail "the size is not fixed at 727 wide: $least to $most"
