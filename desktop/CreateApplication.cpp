@@ -84,12 +84,23 @@ bool IsAboutThePlatform(const QMessageLogContext& context, const QString& text)
            text.startsWith(QLatin1String("Failed to create wl_display"));
 }
 
+// Qt 6.8's notice, as it starts, that the player's locale is not UTF-8 and that it has switched
+// its own to UTF-8 (Qt 6.4 switches nothing and says nothing). The game's lines follow the
+// player's character set whatever Qt's is (StandardStreams.h), so the notice tells the player
+// nothing of the game: it is not said, whichever Qt is used.
+bool IsQtsLocaleNotice(QtMsgType type, const QString& text)
+{
+    return type == QtWarningMsg && text.startsWith(QLatin1String("Detected locale \""));
+}
+
 void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
         SayOnStandardError(WhyNoStart(text).toStdString());
         std::_Exit(EXIT_FAILURE);
     }
+    if (IsQtsLocaleNotice(type, text))
+        return;
     // Any other is said at once: Qt may end the process right after it, from any thread (a
     // Wayland connection that broke), and nothing held would be said then.
     if (!IsAboutThePlatform(context, text)) {

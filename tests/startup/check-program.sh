@@ -26,10 +26,11 @@ run_here() {
 
 width_of() { geometry "$1" | cut -d' ' -f3; }
 
-# No display at all, a dead X server, a Wayland socket that is not there.
+# No display at all, a dead X server, a Wayland socket that is not there; and no display in the
+# C locale, as a system without one gives it, where Qt 6.8 has a notice of its own.
 mkdir "$work/nowhere"
 printf 'Abba, cab!\n' >"$work/nowhere/tags.txt"
-for display in "" "DISPLAY=:9999" "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=no-such-socket"; do
+for display in "" "DISPLAY=:9999" "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=no-such-socket" LC_ALL=C; do
     status=0
     # shellcheck disable=SC2086 # $display is none, one or two NAME=VALUE words
     env -C "$work/nowhere" -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
