@@ -3,7 +3,7 @@
 # (the source package, the game's package and its debug symbols' package), to Debian's policy:
 # lintian finds nothing in any of them, not even at its pedantic level (what debian/ overrides,
 # each with its reason, aside); and hardening-check finds every hardening of the program that
-# Debian 12 can give it.
+# Debian can give it on the architecture.
 set -euo pipefail
 changes=$1
 # shellcheck source=../common/checks.sh
@@ -15,7 +15,16 @@ echo "lintian, pedantic: nothing to say of $(awk '/^Files:/ { files = 1; next } 
     files { print $5 }' "$changes" | paste -sd ' ')"
 
 dpkg -x "$(dirname "$changes")"/glorvane_*.deb "$work/root"
-# Control-flow protection is left out: Debian 12's C start-up files lack the marks for it, so the
-# linker drops it from every program of the release (/usr/bin/ls included).
-hardening-check --nocfprotection "$work/root/usr/games/glorvane" ||
-    fail "the program lacks some hardening"
+# Every protection that hardening-check finds missing ("no"), less what no program of Debian 12
+# or 13 has (/usr/bin/ls included): control-flow integrity, which the C start-up files lack the
+# marks for, so that the linker drops it; and, but on arm64, branch protection, a feature of
+# arm64 that Debian 13's hardening-check asks of every architecture. Its lines are read rather
+# than its status, as Debian 12's knows no option to leave that out.
+waived=(-e 'Control flow integrity')
+[ "$(dpkg --print-architecture)" = arm64 ] || waived+=(-e 'Branch Protection')
+report=$(hardening-check "$work/root/usr/games/glorvane" || true)
+missing=$(sed -n 's/^ \([^:]*\): no\b.*/\1/p' <<<"$report" | grep -vxF "${waived[@]}" || true)
+if ! grep -q '^ Position Independent Executable: ' <<<"$report" || [ -n "$missing" ]; then
+    echo "$report"
+    fail "the program lacks some hardening: ${missing//$'\n'/, }"
+fi

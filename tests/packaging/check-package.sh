@@ -17,8 +17,17 @@ Version: $version
 Architecture: $(dpkg --print-architecture)
 Section: games" ] || fail "not the game's package of version $version: $(dpkg-deb -f "$deb")"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation; do
-    [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
+# Qt's libraries by the packages that hold them here, whatever the release names them
+# (libqt6core6 in Debian 12, libqt6core6t64 in 13).
+needed=(fonts-liberation)
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+for library in Qt6Widgets Qt6Gui Qt6Core; do
+    holder=$(dpkg-query -S "/usr/lib/$multiarch/lib$library.so.6" 2>/dev/null | cut -d: -f1) ||
+        fail "no package holds lib$library.so.6"
+    needed+=("$holder")
+done
+for package in "${needed[@]}"; do
+    [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-translations-l10n, qt6-wayland" ] ||
     fail "it does not recommend qt6-wayland and Qt's translations: $(dpkg-deb -f "$deb" Recommends)"

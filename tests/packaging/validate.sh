@@ -7,11 +7,10 @@ set -uo pipefail
 
 # The metadata's remarks that are expected, as "tag hint". It names its developer in both forms,
 # so that AppStream before and after 1.0 (Debian 12 and 13) reads it, and each validator notes
-# the form it does not take; and the project has no homepage to give yet.
+# the form it does not take.
 expected_remarks=(
-    'unknown-tag developer'          # AppStream 0.16: <developer> came with 1.0
-    'developer-name-tag-deprecated'  # AppStream 1.0: <developer_name> is the older form
-    'url-homepage-missing'           # AppStream 1.0: <url type="homepage">
+    'unknown-tag developer'         # AppStream 0.16: <developer> came with 1.0
+    'developer-name-tag-deprecated' # AppStream 1.0: <developer_name> is the older form
 )
 
 case $1 in
