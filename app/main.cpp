@@ -1,5 +1,6 @@
 #include "ClockSeededRandom.h"
 #include "CloseOnSignals.h"
+#include "ColourScheme.h"
 #include "CommandLine.h"
 #include "CreateApplication.h"
 #include "ErrorLine.h"
@@ -69,6 +70,7 @@ int main(int argc, char* argv[])
     const auto app = CreateApplication(plan.platform);
     InstallTranslations();
     SetGameIdentity();
+    FollowColourScheme();
     CloseOnSignals();
     const bool onX11 = QGuiApplication::platformName() == QLatin1String("xcb");
     const Frame frame = plan.ownTitleBarOnWayland && !onX11 ? Frame::OwnTitleBar : Frame::Desktop;

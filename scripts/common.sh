@@ -13,14 +13,17 @@ BUILD_PACKAGES=(g++ make cmake pkgconf libgtest-dev qt6-base-dev qt6-l10n-tools 
 # lintian, hardening-check and `file`; for the checks on the real program, an X server with its
 # tools (xrdb, xauth), a session bus and an AT-SPI client, a window manager (openbox, and wmctrl
 # to drive it) and three Wayland compositors (weston with XWayland, sway, GNOME's mutter with an
-# XSETTINGS manager, xsettingsd) with Qt's Wayland platform; clang with its fuzzer runtime,
+# XSETTINGS manager, xsettingsd) with Qt's Wayland platform; for GNOME's light and dark styles,
+# the settings portal with its GTK backend, GNOME's settings and their tools, Qt's GTK theme (which
+# a player's Qt recommends) and xwd to read the window's colours; clang with its fuzzer runtime,
 # Google Benchmark, shellcheck for the scripts, the C library's locales and its translations,
 # for the tests in German, and hunspell with its US English dictionary, for the spelling of the
 # sample tags (tests/data/check-spelling.sh).
 TEST_PACKAGES=(desktop-file-utils appstream build-essential debhelper lintian devscripts file xvfb
     x11-utils x11-xserver-utils xauth xdotool dbus-daemon at-spi2-core python3-pyatspi openbox
-    wmctrl weston xwayland sway mutter xsettingsd qt6-wayland clang libclang-rt-dev
-    libbenchmark-dev shellcheck locales hunspell hunspell-en-us)
+    wmctrl weston xwayland sway mutter xsettingsd qt6-wayland xdg-desktop-portal
+    xdg-desktop-portal-gtk gsettings-desktop-schemas libglib2.0-bin qt6-gtk-platformtheme x11-apps
+    clang libclang-rt-dev libbenchmark-dev shellcheck locales hunspell hunspell-en-us)
 
 # Installs the given Debian packages that are not installed yet. As root it runs apt-get, which
 # prints what it installs as it goes; otherwise it changes nothing, prints the line to paste into

@@ -243,6 +243,26 @@ on_mutter() { DISPLAY=$mutter_display XAUTHORITY=$mutter_auth "$@"; }
 # managed: a window manager runs on the X server of DISPLAY.
 managed() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 
+# start_session_bus: a session bus of the check's own, as a desktop session has one, exported as
+# DBUS_SESSION_BUS_ADDRESS. The services that it starts on demand (the desktop portal) get the
+# environment that this shell exports when they are first asked for.
+start_session_bus() {
+    local address=$work/bus.address
+    # shellcheck disable=SC2016 # expanded by that sh
+    spawn bus_pid "$work/bus.log" sh -c 'exec dbus-daemon --session --nofork --print-address=3 3>"$0"' "$address"
+    wait_until 10 test -s "$address" || { cat "$work/bus.log" >&2; fail "no session bus"; }
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+# colour_of WINDOW X Y: the colour at (X, Y) of the X window's content, as "R G B" (0 to 255).
+colour_of() { xwd -silent -id "$1" | "$(dirname "${BASH_SOURCE[0]}")/pixel.py" "$2" "$3"; }
+
+# dark_at / light_at WINDOW X Y: the colour there is dark (each part under 100) or light (each
+# over 180).
+dark_at() { colour_of "$@" | awk '{ exit !($1 < 100 && $2 < 100 && $3 < 100) }'; }
+light_at() { colour_of "$@" | awk '{ exit !($1 > 180 && $2 > 180 && $3 > 180) }'; }
+
 # The game: `pid` and `log` of the one started last.
 pid='' log=''
 

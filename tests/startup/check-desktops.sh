@@ -28,6 +28,9 @@
 #                  mutter's frame, the win box over the window
 #   gnome-scale2-unset  mutter at scale 2 without that setting, where XWayland would be half
 #                  size: natively, at scale 2, own title bar
+#   gnome-dark     mutter with GNOME's Dark Style in the settings portal: the game dark where Qt
+#                  tells it the scheme (6.5 on), and light again when the style goes; with the
+#                  dark GTK theme, dark whatever Qt's release
 #   openbox        X11 with a window manager: its frame, no maximise; made fullscreen, it fills
 #                  the screen, and comes back to its size; the win box over the window
 # shellcheck disable=SC2015 # "A && B || fail": fails unless both hold, as meant
@@ -301,6 +304,54 @@ gnome-scale2-unset)
         WAYLAND_DISPLAY="$mutter_socket" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR"
     expect_own_title_bar Glorvane 2
     echo "mutter at scale 2 without a dpi for X programs: natively, at scale 2, own title bar"
+    end_with_sigterm
+    ;;
+gnome-dark)
+    # GNOME's Dark Style: color-scheme in the settings portal (xdg-desktop-portal and its GTK
+    # backend, from GNOME's settings), over the light GTK theme; the game runs through Qt's GTK
+    # theme, as a GNOME session and a player's install have it.
+    export HOME=$work XDG_CONFIG_HOME=$work/config GSETTINGS_BACKEND=keyfile XDG_CURRENT_DESKTOP=GNOME
+    start_mutter 1
+    export DISPLAY=$mutter_display XAUTHORITY=$mutter_auth WAYLAND_DISPLAY=$mutter_socket
+    start_session_bus
+    scheme() { gsettings set org.gnome.desktop.interface color-scheme "$1"; }
+    portal_says() {
+        gdbus call --session --dest org.freedesktop.portal.Desktop \
+            --object-path /org/freedesktop/portal/desktop --method org.freedesktop.portal.Settings.Read \
+            org.freedesktop.appearance color-scheme | grep -q "uint32 $1"
+    }
+    scheme prefer-dark
+    wait_until 20 portal_says 1 || fail "the settings portal does not say dark"
+    start_game dark 'Abba, cab!' DISPLAY="$DISPLAY" XAUTHORITY="$XAUTHORITY" \
+        WAYLAND_DISPLAY="$WAYLAND_DISPLAY" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR"
+    wait_until 10 window_named Glorvane || { tail -n 30 "$log"; fail "no X window"; }
+    window=$(window_named Glorvane)
+    # Qt tells a program the scheme from 6.5 on (Debian 13); Qt 6.4 has no word for it.
+    if grep -qs colorSchemeChanged /usr/include/*/qt6/QtGui/qstylehints.h; then
+        wait_until 10 dark_at "$window" 5 100 || fail "dark asked, the window is $(colour_of "$window" 5 100)"
+        scheme default
+        wait_until 10 light_at "$window" 5 100 || fail "light asked, the window is $(colour_of "$window" 5 100)"
+        scheme prefer-dark
+        wait_until 10 dark_at "$window" 5 100 || fail "dark again, the window is $(colour_of "$window" 5 100)"
+        echo "GNOME's Dark Style: the game turns dark, light and dark again as it changes"
+    else
+        light_at "$window" 5 100 || fail "dark asked of a Qt that cannot tell: $(colour_of "$window" 5 100)"
+        echo "GNOME's Dark Style, which this Qt cannot tell: the game keeps the GTK theme's light colours"
+    fi
+    end_with_sigterm
+    scheme default
+
+    # The dark GTK theme of old, which Qt's GTK theme paints itself, whatever its release.
+    printf 'Net/ThemeName "Adwaita-dark"\n' >"$work/xsettingsd.conf"
+    spawn settings_pid "$work/xsettingsd.log" xsettingsd -c "$work/xsettingsd.conf"
+    theme_published() { dump_xsettings | grep -q 'Net/ThemeName "Adwaita-dark"'; }
+    wait_until 10 theme_published || fail "xsettingsd publishes no theme"
+    start_game theme 'Abba, cab!' DISPLAY="$DISPLAY" XAUTHORITY="$XAUTHORITY" \
+        WAYLAND_DISPLAY="$WAYLAND_DISPLAY" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR"
+    wait_until 10 window_named Glorvane || { tail -n 30 "$log"; fail "no X window"; }
+    window=$(window_named Glorvane)
+    wait_until 10 dark_at "$window" 5 100 || fail "Adwaita-dark, the window is $(colour_of "$window" 5 100)"
+    echo "the GTK theme Adwaita-dark: the game is dark"
     end_with_sigterm
     ;;
 openbox)
