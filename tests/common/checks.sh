@@ -219,6 +219,9 @@ sway_command() { compgen -G "$1/sway-ipc.*.sock"; }
 # cookie that XWayland asks of its clients).
 start_mutter() {
     local scale=$1 log=$work/mutter.log
+    # As a GNOME session has it, for mutter (Debian 13's GNOME turns on its fractional scaling and
+    # XWayland's own scaling under that name) and for the programs of the session.
+    export XDG_CURRENT_DESKTOP=GNOME
     start_xvfb "$((1300 * scale))x$((900 * scale))"
     runtime_folder
     mutter_socket=glorvane-mutter

@@ -310,7 +310,7 @@ gnome-dark)
     # GNOME's Dark Style: color-scheme in the settings portal (xdg-desktop-portal and its GTK
     # backend, from GNOME's settings), over the light GTK theme; the game runs through Qt's GTK
     # theme, as a GNOME session and a player's install have it.
-    export HOME=$work XDG_CONFIG_HOME=$work/config GSETTINGS_BACKEND=keyfile XDG_CURRENT_DESKTOP=GNOME
+    export HOME=$work XDG_CONFIG_HOME=$work/config GSETTINGS_BACKEND=keyfile
     start_mutter 1
     export DISPLAY=$mutter_display XAUTHORITY=$mutter_auth WAYLAND_DISPLAY=$mutter_socket
     start_session_bus
