@@ -28,7 +28,8 @@ QByteArray WithoutWayland(const QByteArray& platforms)
 FramePlan PlanFrame(const DesktopFacts& facts)
 {
     const WaylandDesktop& wayland = facts.wayland;
-    const bool ownFrameNeeded = wayland.reachable() && !wayland.serverFrames;
+    const bool ownFrameNeeded =
+        wayland.reachable() && wayland.frames != WaylandDesktop::Frames::Drawn;
     // A compositor that is there but gives no answer would keep Qt waiting, or end the game
     // from its Wayland platform: X11, where there is one, rather than that.
     const bool waylandFailed = wayland.answer == WaylandDesktop::Answer::Silent ||
@@ -44,7 +45,8 @@ FramePlan PlanFrame(const DesktopFacts& facts)
     if (!ownFrameNeeded)
         return {};
     // Either road falls back on the other, should its platform not start after all.
-    if (facts.x11.answers && ScaleOfDpi(facts.x11.dpi) == wayland.scale)
+    if (wayland.frames == WaylandDesktop::Frames::Left && facts.x11.answers &&
+        ScaleOfDpi(facts.x11.dpi) == wayland.scale)
         return {"xcb;wayland", true};
     return {"wayland;xcb", true};
 }
@@ -56,12 +58,20 @@ DesktopFacts ReadDesktopFacts()
     if (!facts.chosenPlatform.isEmpty() && !IsWayland(facts.chosenPlatform))
         return facts;
     facts.wayland = ProbeWaylandDesktop();
-    const bool frameLeft = facts.wayland.reachable() && !facts.wayland.serverFrames;
+    const bool frameLeft =
+        facts.wayland.reachable() && facts.wayland.frames == WaylandDesktop::Frames::Left;
     const bool failed =
         !facts.wayland.reachable() && facts.wayland.answer != WaylandDesktop::Answer::NoCompositor;
     if (facts.chosenPlatform.isEmpty() && (frameLeft || failed))
-        facts.x11 = ProbeX11Desktop();
+        facts.x11 = ProbeX11Desktop(X11DeadlineBeside(facts.wayland));
     return facts;
+}
+
+std::chrono::milliseconds X11DeadlineBeside(const WaylandDesktop& wayland)
+{
+    const bool anyAnswerCounts =
+        wayland.reachable() && wayland.frames == WaylandDesktop::Frames::Left && wayland.scale == 1;
+    return anyAnswerCounts ? kX11StartDeadline : kX11Deadline;
 }
 
 QString WhyNotWayland(const DesktopFacts& facts)

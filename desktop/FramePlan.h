@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
+
 // How the game gets the frame that its windows need on the desktop it starts on: a caption, a
 // minimise button where the desktop shows one, a close box, and no maximise button; sharp, and
 // at the desktop's scale; and nothing the compositor does to it may end the game.
@@ -17,8 +19,8 @@
 // the compositor's own frame, wherever the X server answers the game and draws at the Wayland
 // desktop's scale (GNOME publishes its scale to X programs as their dots per inch, and does not
 // enlarge their windows). Where it does not (weston at scale 2 enlarges and blurs them, an X
-// server may refuse the game, or there is none), the game runs natively and draws its own title
-// bar.
+// server may refuse the game, or there is none), and where the compositor has no frame to draw
+// at all (KWin without a decoration theme), the game runs natively and draws its own title bar.
 struct DesktopFacts {
     QByteArray chosenPlatform; // QT_QPA_PLATFORM as the player set it; empty when not set
     WaylandDesktop wayland;    // what the compositor offers; not reachable on X11
@@ -47,6 +49,14 @@ FramePlan PlanFrame(const DesktopFacts& facts);
 // The facts of the desktop that the process is started on: the environment, the Wayland
 // compositor's registry and the X server's settings, each asked only when it may count.
 DesktopFacts ReadDesktopFacts();
+
+// How long the X server has to answer the game, beside the Wayland desktop it found. Beside a
+// compositor that frames X windows only, at scale 1, any answer means XWayland, and the server
+// may be one that the compositor starts for this very connection (weston and GNOME start XWayland
+// for its first client): kX11StartDeadline. Elsewhere only a server that runs already counts, as
+// only such a one can have told X programs the desktop's scale (a compositor that failed starts
+// none): kX11Deadline.
+std::chrono::milliseconds X11DeadlineBeside(const WaylandDesktop& wayland);
 
 // The line for standard error, in the player's language, that says why a Wayland compositor
 // that is there is not used (it gave no answer in time, or broke the connection) and what the

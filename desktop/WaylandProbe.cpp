@@ -8,6 +8,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 #include <wayland-client.h>
+#include <xdg-decoration-unstable-v1-client.h>
+#include <xdg-shell-client.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -25,6 +27,22 @@ using Clock = std::chrono::steady_clock;
 struct Probe {
     WaylandDesktop desktop;
     std::vector<wl_output*> outputs;
+    // What a toplevel needs to ask for a frame: the globals' names, 0 where there is none.
+    uint32_t compositor = 0, shell = 0, decorations = 0;
+};
+
+// A toplevel that is never shown, with a decoration object that asks the compositor to draw its
+// frame; the compositor's answer comes with the toplevel's first configure.
+struct FrameQuestion {
+    wl_compositor* compositor = nullptr;
+    xdg_wm_base* shell = nullptr;
+    zxdg_decoration_manager_v1* decorations = nullptr;
+    wl_surface* surface = nullptr;
+    xdg_surface* shellSurface = nullptr;
+    xdg_toplevel* toplevel = nullptr;
+    zxdg_toplevel_decoration_v1* decoration = nullptr;
+    bool answered = false;
+    bool drawn = false;
 };
 
 void OutputGeometry(void*, wl_output*, int32_t, int32_t, int32_t, int32_t, int32_t, const char*,
@@ -47,8 +65,12 @@ void Global(void* data, wl_registry* registry, uint32_t name, const char* interf
             uint32_t version)
 {
     auto* probe = static_cast<Probe*>(data);
-    if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0)
-        probe->desktop.serverFrames = true;
+    if (std::strcmp(interface, wl_compositor_interface.name) == 0)
+        probe->compositor = name;
+    else if (std::strcmp(interface, xdg_wm_base_interface.name) == 0)
+        probe->shell = name;
+    else if (std::strcmp(interface, zxdg_decoration_manager_v1_interface.name) == 0)
+        probe->decorations = name;
     // The scale event came with version 2.
     if (std::strcmp(interface, wl_output_interface.name) == 0 && version >= 2) {
         auto* output =
@@ -59,6 +81,66 @@ void Global(void* data, wl_registry* registry, uint32_t name, const char* interf
 }
 void GlobalRemove(void*, wl_registry*, uint32_t) {}
 const wl_registry_listener kRegistryListener = {Global, GlobalRemove};
+
+void Ping(void*, xdg_wm_base* shell, uint32_t serial)
+{
+    xdg_wm_base_pong(shell, serial);
+}
+const xdg_wm_base_listener kShellListener = {Ping};
+
+void SurfaceConfigure(void*, xdg_surface*, uint32_t) {}
+const xdg_surface_listener kSurfaceListener = {SurfaceConfigure};
+
+void DecorationConfigure(void* data, zxdg_toplevel_decoration_v1*, uint32_t mode)
+{
+    auto* question = static_cast<FrameQuestion*>(data);
+    question->answered = true;
+    question->drawn = mode == ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE;
+}
+const zxdg_toplevel_decoration_v1_listener kDecorationListener = {DecorationConfigure};
+
+// Asks for a frame; the answer comes in the next round trip. Bound at version 1 each: all that
+// the question needs.
+void AskForAFrame(wl_registry* registry, const Probe& probe, FrameQuestion& question)
+{
+    question.compositor = static_cast<wl_compositor*>(
+        wl_registry_bind(registry, probe.compositor, &wl_compositor_interface, 1));
+    question.shell = static_cast<xdg_wm_base*>(
+        wl_registry_bind(registry, probe.shell, &xdg_wm_base_interface, 1));
+    xdg_wm_base_add_listener(question.shell, &kShellListener, nullptr);
+    question.decorations = static_cast<zxdg_decoration_manager_v1*>(
+        wl_registry_bind(registry, probe.decorations, &zxdg_decoration_manager_v1_interface, 1));
+    question.surface = wl_compositor_create_surface(question.compositor);
+    question.shellSurface = xdg_wm_base_get_xdg_surface(question.shell, question.surface);
+    xdg_surface_add_listener(question.shellSurface, &kSurfaceListener, nullptr);
+    question.toplevel = xdg_surface_get_toplevel(question.shellSurface);
+    question.decoration =
+        zxdg_decoration_manager_v1_get_toplevel_decoration(question.decorations, question.toplevel);
+    zxdg_toplevel_decoration_v1_add_listener(question.decoration, &kDecorationListener, &question);
+    zxdg_toplevel_decoration_v1_set_mode(question.decoration,
+                                         ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE);
+    // With no buffer attached, the commit asks for the first configure and shows nothing.
+    wl_surface_commit(question.surface);
+}
+
+// Destroys what AskForAFrame made, the decoration before its toplevel, as the protocol asks.
+void ForgetTheQuestion(FrameQuestion& question)
+{
+    if (question.decoration)
+        zxdg_toplevel_decoration_v1_destroy(question.decoration);
+    if (question.toplevel)
+        xdg_toplevel_destroy(question.toplevel);
+    if (question.shellSurface)
+        xdg_surface_destroy(question.shellSurface);
+    if (question.surface)
+        wl_surface_destroy(question.surface);
+    if (question.decorations)
+        zxdg_decoration_manager_v1_destroy(question.decorations);
+    if (question.shell)
+        xdg_wm_base_destroy(question.shell);
+    if (question.compositor)
+        wl_compositor_destroy(question.compositor);
+}
 
 void Done(void* data, wl_callback*, uint32_t)
 {
@@ -213,10 +295,20 @@ WaylandDesktop ProbeWaylandDesktop(std::chrono::milliseconds deadline)
     }
     wl_registry* registry = wl_display_get_registry(display);
     wl_registry_add_listener(registry, &kRegistryListener, &probe);
-    // The first round trip brings the globals, the second what the outputs say of themselves.
+    // The first round trip brings the globals, the second what the outputs say of themselves
+    // and, where the compositor has a word for frames, its answer to a toplevel that asks for one.
+    FrameQuestion question;
     desktop.answer = RoundTrip(display, by);
-    if (desktop.answer == WaylandDesktop::Answer::Answered)
+    if (desktop.answer == WaylandDesktop::Answer::Answered) {
+        if (probe.decorations && probe.compositor && probe.shell)
+            AskForAFrame(registry, probe, question);
         desktop.answer = RoundTrip(display, by);
+    }
+    if (probe.decorations) {
+        desktop.frames = question.answered && !question.drawn ? WaylandDesktop::Frames::Refused
+                                                              : WaylandDesktop::Frames::Drawn;
+    }
+    ForgetTheQuestion(question);
     if (desktop.answer == WaylandDesktop::Answer::Broken) {
         const int error = wl_display_get_error(display);
         desktop.error = error != 0 ? error : EPROTO;

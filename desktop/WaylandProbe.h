@@ -6,6 +6,15 @@
 // the application starts: whether it draws the frames of its windows itself, and at what scale
 // its outputs are.
 struct WaylandDesktop {
+    // Who draws a window's frame, as the compositor answers a window that asks it to.
+    enum class Frames {
+        Left,    // it has no word for frames (no zxdg_decoration_manager_v1): programs draw their
+                 // own, and it frames only X windows (GNOME's mutter, weston)
+        Drawn,   // it draws them when asked (sway, KWin with a decoration theme)
+        Refused, // it has the word but answers that programs draw their own: it has no frame to
+                 // draw, for X windows either (KWin without a decoration theme)
+    };
+
     // Whether a compositor answered, and if not, why.
     enum class Answer {
         NoCompositor, // no socket where Qt's Wayland platform would look (or a handed-over one)
@@ -16,10 +25,10 @@ struct WaylandDesktop {
     };
 
     Answer answer = Answer::NoCompositor;
-    bool serverFrames = false; // it offers zxdg_decoration_manager_v1: it draws frames itself
-    int scale = 1;             // the largest scale of its outputs, 1 where none says
-    int error = 0;             // Broken: the system's error (an errno value); for a
-                               // compositor's own, the one that the client library makes of it
+    Frames frames = Frames::Left;
+    int scale = 1; // the largest scale of its outputs, 1 where none says
+    int error = 0; // Broken: the system's error (an errno value); for a
+                   // compositor's own, the one that the client library makes of it
 
     bool reachable() const { return answer == Answer::Answered; }
 };
@@ -32,7 +41,8 @@ inline constexpr std::chrono::milliseconds kWaylandDeadline{250};
 
 // Connects to the compositor that Qt's Wayland platform would use (WAYLAND_DISPLAY, or
 // wayland-0, in XDG_RUNTIME_DIR unless it is a path), reads its globals and the scale of each
-// output, and disconnects, all within `deadline`. Without a compositor's socket it returns at
+// output, asks a toplevel that is never shown for a frame from the compositor where it has a word
+// for frames, and disconnects, all within `deadline`. Without a compositor's socket it returns at
 // once and says nothing; so too where a launcher has handed the program a connection of its own
 // (WAYLAND_SOCKET), which is left to Qt. What the client library would say on standard error (a
 // compositor's error, say) goes there as the game's own lines do (ErrorLine.h).

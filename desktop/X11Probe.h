@@ -13,10 +13,20 @@ struct X11Desktop {
     int dpi = 96;         // its Xft/DPI setting, or else its Xft.dpi resource; 96 where neither is
 };
 
-// How long the X server has to answer. One that runs answers in half a millisecond; weston
-// starts its XWayland for the first client that asks, which then waits 80 ms here; a second
-// leaves that more than ten times over.
-inline constexpr std::chrono::milliseconds kX11Deadline{1000};
+// How long an X server that runs already has to answer. Measured here (weston 10 and 14, mutter 43
+// and 48, idle, under stress --cpu 15 and beside three builds): 0.2 to 0.5 ms, 13 ms at worst; a
+// quarter of a second leaves that almost twenty times over. An XWayland that starts for this very
+// connection takes longer, and is given up on: it cannot have been told the desktop's scale.
+inline constexpr std::chrono::milliseconds kX11Deadline{250};
+
+// How long an XWayland has to answer where the compositor starts it for its first X client, as
+// weston and GNOME's mutter (in a session of its own) do, so that nothing else may have started it
+// yet. Measured here: 35 to 153 ms from the first connection to the answer with its files in the
+// page cache (idle, under stress --cpu 15, beside three builds), 194 to 256 ms without; 2.6 to
+// 5.5 s seen on brand-new systems, several of them building side by side. Ten seconds leaves the
+// slowest almost twice over; a server that takes longer is given up on as one that does not
+// answer.
+inline constexpr std::chrono::milliseconds kX11StartDeadline{10000};
 
 // Connects to the X server that Qt's X11 platform would use (DISPLAY, with XAUTHORITY's
 // cookie), reads the root window's resources and the XSETTINGS of the default screen, and

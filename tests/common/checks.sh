@@ -240,6 +240,25 @@ start_mutter() {
 mutter_x() { sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' "$1" | head -n 1 | grep .; }
 mutter_cookie() { compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*"; }
 
+# start_kwin: KDE's compositor, KWin, nested in an X server of its own, with no decoration theme
+# (its setting names one that is not there, whatever is installed): it then draws no frame for
+# any window. Sets kwin_socket (its Wayland socket in XDG_RUNTIME_DIR).
+start_kwin() {
+    start_xvfb 1400x900
+    runtime_folder
+    kwin_socket=glorvane-kwin
+    mkdir -p "$work/kwin-config"
+    printf '[org.kde.kdecoration2]\nlibrary=org.glorvane.none\n' >"$work/kwin-config/kwinrc"
+    # The packaged program has file capabilities, which a container may refuse to grant; a copy
+    # has none.
+    cp /usr/bin/kwin_wayland "$work/kwin_wayland"
+    spawn kwin_pid "$work/kwin.log" env -u WAYLAND_DISPLAY HOME="$work" \
+        XDG_CONFIG_HOME="$work/kwin-config" KWIN_COMPOSE=Q \
+        dbus-run-session -- "$work/kwin_wayland" --x11-display "$DISPLAY" --socket "$kwin_socket"
+    wait_until 20 test -S "$XDG_RUNTIME_DIR/$kwin_socket" ||
+        { cat "$work/kwin.log" >&2; fail "KWin did not start"; }
+}
+
 # on_mutter COMMAND...: runs an X client on mutter's XWayland.
 on_mutter() { DISPLAY=$mutter_display XAUTHORITY=$mutter_auth "$@"; }
 

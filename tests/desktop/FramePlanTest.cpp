@@ -12,9 +12,11 @@ TEST(FramePlanTest, choosesThePlatformAndTitleBarFromWhatTheDesktopOffers)
 {
     using Answer = WaylandDesktop::Answer;
     const WaylandDesktop none{};
-    const WaylandDesktop drawsFrames{.answer = Answer::Answered, .serverFrames = true, .scale = 1};
-    const WaylandDesktop leavesFrames{.answer = Answer::Answered, .serverFrames = false};
+    using Frames = WaylandDesktop::Frames;
+    const WaylandDesktop drawsFrames{.answer = Answer::Answered, .frames = Frames::Drawn};
+    const WaylandDesktop leavesFrames{.answer = Answer::Answered, .frames = Frames::Left};
     const WaylandDesktop leavesFramesAt2{.answer = Answer::Answered, .scale = 2};
+    const WaylandDesktop refusesFrames{.answer = Answer::Answered, .frames = Frames::Refused};
     const WaylandDesktop silent{.answer = Answer::Silent};
     const WaylandDesktop broken{.answer = Answer::Broken, .error = EPROTO};
     const X11Desktop noX{};
@@ -47,6 +49,10 @@ TEST(FramePlanTest, choosesThePlatformAndTitleBarFromWhatTheDesktopOffers)
         {"one that leaves them, at scale 1, X at 192 dpi", {{}, leavesFrames, x192}, ownTitleBar},
         {"one that leaves them, without XWayland", {{}, leavesFrames, noX}, ownTitleBar},
         {"one that leaves them, X refusing the game", {{}, leavesFramesAt2, noX}, ownTitleBar},
+        {"one that draws no frame for anybody (KWin without a theme)",
+         {{}, refusesFrames, x96},
+         ownTitleBar},
+        {"the player chose wayland there", {"wayland", refusesFrames, noX}, {{}, true}},
         {"a compositor that gives no answer, with X", {{}, silent, x96}, {"xcb", false}},
         {"one that breaks the connection, with X", {{}, broken, x192}, {"xcb", false}},
         {"one that gives no answer, without X", {{}, silent, noX}, qtsChoice},
@@ -76,6 +82,30 @@ TEST(FramePlanTest, choosesThePlatformAndTitleBarFromWhatTheDesktopOffers)
         EXPECT_EQ(plan.ownTitleBarOnWayland, c.plan.ownTitleBarOnWayland) << c.name;
         EXPECT_EQ(plan.cannotStart, c.plan.cannotStart) << c.name;
     }
+}
+
+// Only beside a compositor that frames X windows alone, at scale 1, does any answer of the X
+// server mean XWayland: there the game waits for an XWayland that starts for it.
+TEST(FramePlanTest, waitsForAnXServerToStartOnlyWhereAnyAnswerCounts)
+{
+    using Answer = WaylandDesktop::Answer;
+    using Frames = WaylandDesktop::Frames;
+    const struct {
+        const char* name;
+        WaylandDesktop wayland;
+        std::chrono::milliseconds deadline;
+    } cases[] = {
+        {"frames left, scale 1 (weston, GNOME)", {.answer = Answer::Answered}, kX11StartDeadline},
+        {"frames left, scale 2", {.answer = Answer::Answered, .scale = 2}, kX11Deadline},
+        {"no frame for anybody",
+         {.answer = Answer::Answered, .frames = Frames::Refused},
+         kX11Deadline},
+        {"a compositor that gives no answer", {.answer = Answer::Silent}, kX11Deadline},
+        {"one that breaks the connection", {.answer = Answer::Broken}, kX11Deadline},
+        {"no compositor", {}, kX11Deadline},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(X11DeadlineBeside(c.wayland).count(), c.deadline.count()) << c.name;
 }
 
 } // namespace

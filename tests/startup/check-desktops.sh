@@ -28,6 +28,9 @@
 #                  mutter's frame, the win box over the window
 #   gnome-scale2-unset  mutter at scale 2 without that setting, where XWayland would be half
 #                  size: natively, at scale 2, own title bar
+#   kwin           KDE's KWin without a decoration theme: natively; where KWin says that it
+#                  draws no frame (for X windows either), with the game's own title bar and its
+#                  whole content, and where it says it draws one, fixed in it; the start-up box too
 #   gnome-dark     mutter with GNOME's Dark Style in the settings portal: the game dark where Qt
 #                  tells it the scheme (6.5 on), and light again when the style goes; with the
 #                  dark GTK theme, dark whatever Qt's release
@@ -60,6 +63,9 @@ end_with_sigterm() {
     [ "$exit_status" = "${1:-0}" ] || { tail -n 30 "$log"; fail "SIGTERM: status $exit_status"; }
 }
 
+# The game's log from the start of Qt's Wayland platform: what Qt asked, not the game's probe.
+on_qts_wayland() { sed -n '/platforms\/libqwayland[^"]*" loaded library/,$p' "$log"; }
+
 # Qt loaded a plugin that draws its own frame on Wayland, with a maximise button: bradient, or
 # adwaita (Qt 6.8).
 qt_drew_a_frame() { loaded wayland-decoration-client/; }
@@ -90,7 +96,7 @@ expect_own_title_bar() {
     wait_for_log "wl_surface${id}\.attach"
     loaded platforms/libqwayland || fail "not on Qt's Wayland platform"
     ! qt_drew_a_frame || fail "Qt drew its own frame for $title"
-    ! grep -q 'get_toplevel_decoration' "$log" || fail "a decoration was asked for"
+    ! on_qts_wayland | grep -q 'get_toplevel_decoration' || fail "a decoration was asked for"
     [ "$(said "$title" set_max_size)" = "0, 0" ] ||
         fail "$title has a most size: $(said "$title" set_max_size)"
     [ -n "$(said "$title" set_min_size)" ] || fail "$title has no least size"
@@ -305,6 +311,33 @@ gnome-scale2-unset)
     expect_own_title_bar Glorvane 2
     echo "mutter at scale 2 without a dpi for X programs: natively, at scale 2, own title bar"
     end_with_sigterm
+    ;;
+kwin)
+    # The game asks KWin for a frame before it starts Qt; KWin's answer, the first in the log,
+    # decides: Debian 13's KWin without a theme says that programs draw their own (1), Debian
+    # 12's says it draws them (2) with a fallback theme that it may not be able to show.
+    start_kwin
+    for title in Glorvane 'Yaaay!'; do
+        tag=$([ "$title" = Glorvane ] && echo 'Abba, cab!' || echo '1, 2, 3!')
+        start_game "kwin-$title" "$tag" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" WAYLAND_DISPLAY="$kwin_socket"
+        wait_for_log "zxdg_toplevel_decoration_v1${id}\.configure\([12]\)"
+        answer=$(grep -oE "zxdg_toplevel_decoration_v1${id}\.configure\([12]\)" "$log" | head -n 1)
+        if [[ $answer == *"(1)" ]]; then
+            expect_own_title_bar "$title" 1
+            least=$(said "$title" set_min_size)
+            whole() { grep -qE "set_window_geometry\(0, 0, ${least/, /, }\)" "$log"; }
+            wait_until 10 whole ||
+                fail "$title is not whole: $(grep -oE 'set_window_geometry\([^)]*\)' "$log" | tail -n 1), at least $least"
+            echo "KWin draws no frame: $title natively, with its own title bar, whole at $least"
+        else
+            wait_for_log "xdg_toplevel${id}\.set_max_size"
+            ! qt_drew_a_frame || fail "Qt drew its own frame for $title"
+            least=$(said "$title" set_min_size) most=$(said "$title" set_max_size)
+            [ -n "$least" ] && [ "$least" = "$most" ] || fail "$title's size is not fixed: $least to $most"
+            echo "KWin says it draws the frame: $title natively in it, fixed at $least"
+        fi
+        end_with_sigterm "$([ "$title" = Glorvane ] && echo 0 || echo 1)"
+    done
     ;;
 gnome-dark)
     # GNOME's Dark Style: color-scheme in the settings portal (xdg-desktop-portal and its GTK
