@@ -25,3 +25,7 @@ QPalette DarkPalette();
 
 // Whether a palette is dark: its window is darker than the text on it.
 bool IsDark(const QPalette& palette);
+
+// WCAG's contrast ratio of two colours, from 1 (the same) to 21 (black on white). Text wants 4.5,
+// the edges and glyphs of controls 3.
+double Contrast(const QColor& a, const QColor& b);

@@ -4,6 +4,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 SlotBox::SlotBox(int slot, QWidget* parent) : QLineEdit(parent), slotIndex(slot)
 {
@@ -16,6 +17,20 @@ SlotBox::SlotBox(int slot, QWidget* parent) : QLineEdit(parent), slotIndex(slot)
     // Anything that still edits the text directly, such as a screen reader's editable-text
     // interface, is undone at once.
     connect(this, &QLineEdit::textChanged, this, &SlotBox::restoreEntry);
+}
+
+void SlotBox::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (hasFocus())
+        return; // the style's frame shows the focus
+    const QColor text = palette().color(QPalette::Text), ground = palette().color(QPalette::Base);
+    const QColor edge((text.red() + ground.red()) / 2, (text.green() + ground.green()) / 2,
+                      (text.blue() + ground.blue()) / 2);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(edge);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
 }
 
 void SlotBox::showEntry(const QString& text)

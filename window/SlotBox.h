@@ -5,9 +5,11 @@
 #include <QLineEdit>
 
 // The one-letter box of a slot. It reports what happens to it and edits nothing itself: its
-// text is whatever the game puts there with showEntry. Typed characters, the clipboard, drops,
-// the context menu, input methods and assistive technology never change it, and it claims no
-// shortcut, so every menu shortcut works while it has the focus.
+// text is whatever the game puts there with showEntry. Its edge, but while it has the focus, is
+// drawn halfway between its text and its ground, so that it stands out from the window and from
+// the next box on a dark palette too (Qt's Fusion draws it darker than the window). Typed
+// characters, the clipboard, drops, the context menu, input methods and assistive technology never
+// change it, and it claims no shortcut, so every menu shortcut works while it has the focus.
 class SlotBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -34,6 +36,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void restoreEntry();

@@ -1,5 +1,7 @@
 #include "TitleBar.h"
 
+#include "ColourScheme.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -17,6 +19,15 @@ constexpr QStyle::SubControls kParts = QStyle::SC_TitleBarLabel | QStyle::SC_Tit
 bool IsButton(QStyle::SubControl part)
 {
     return part == QStyle::SC_TitleBarMinButton || part == QStyle::SC_TitleBarCloseButton;
+}
+
+// `colour`, darkened as far as white letters on it need (a light highlight, such as KDE's blue).
+// Fusion's bar runs from a fifth lighter than it at the top.
+QColor ReadableUnderWhite(QColor colour)
+{
+    while (Contrast(Qt::white, colour.lighter(120)) < 4.5 && colour.value() > 0)
+        colour = colour.darker(110);
+    return colour;
 }
 
 } // namespace
@@ -43,11 +54,20 @@ void TitleBar::initStyleOption(QStyleOptionTitleBar* option) const
     if (minimiseButton)
         option->titleBarFlags |= Qt::WindowMinimizeButtonHint;
     option->titleBarState = top->windowState();
-    // As Qt's MDI windows say it: the style reads the active look from both.
-    if (top->isActiveWindow()) {
+    // As Qt's MDI windows say it: the style reads the active look from both. Qt's Fusion draws
+    // the active bar in the highlight with white letters and glyphs, and an inactive one in the
+    // window's colour with black ones, which a dark palette makes illegible: there an inactive
+    // bar has the active look in a grey lighter than the window.
+    const bool activeWindow = top->isActiveWindow();
+    if (activeWindow || IsDark(option->palette)) {
         option->state |= QStyle::State_Active;
         option->titleBarState |= QStyle::State_Active;
         option->palette.setCurrentColorGroup(QPalette::Active);
+        option->palette.setColor(
+            QPalette::Highlight,
+            ReadableUnderWhite(activeWindow
+                                   ? option->palette.color(QPalette::Highlight)
+                                   : option->palette.color(QPalette::Window).lighter(200)));
     } else {
         option->state &= ~QStyle::State_Active;
         option->palette.setCurrentColorGroup(QPalette::Inactive);

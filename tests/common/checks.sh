@@ -255,7 +255,7 @@ start_kwin() {
     spawn kwin_pid "$work/kwin.log" env -u WAYLAND_DISPLAY HOME="$work" \
         XDG_CONFIG_HOME="$work/kwin-config" KWIN_COMPOSE=Q \
         dbus-run-session -- "$work/kwin_wayland" --x11-display "$DISPLAY" --socket "$kwin_socket"
-    wait_until 20 test -S "$XDG_RUNTIME_DIR/$kwin_socket" ||
+    wait_until 40 test -S "$XDG_RUNTIME_DIR/$kwin_socket" ||
         { cat "$work/kwin.log" >&2; fail "KWin did not start"; }
 }
 

@@ -4,8 +4,6 @@
 #include <QPalette>
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 namespace {
 
 // A theme's palette of that window colour, with text in the other.
@@ -40,20 +38,6 @@ TEST(ColourSchemeTest, takesADarkPaletteOnlyWhereTheDesktopAsksForOneAndTheTheme
     };
     for (const auto& c : cases)
         EXPECT_TRUE(PaletteFor(c.scheme, c.theme) == c.palette) << c.name;
-}
-
-// WCAG's contrast ratio of two colours, 1 to 21.
-double Contrast(const QColor& a, const QColor& b)
-{
-    const auto luminance = [](const QColor& colour) {
-        const auto linear = [](double c) {
-            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-               0.0722 * linear(colour.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The board's rows and line (window text on the window), the boxes (text on the base), the
