@@ -8,10 +8,10 @@
 // ($XDG_DATA_HOME, or ~/.local/share), then the system's ($XDG_DATA_DIRS, or /usr/local/share
 // and /usr/share).
 //
-// As the specification has it, a relative folder in either variable is not valid and is passed
-// over: a relative XDG_DATA_HOME stands for none, so the user's folder is ~/.local/share; an
-// XDG_DATA_DIRS that names folders, none of them absolute, leaves no system folder. An empty
-// variable is one that is not set.
+// As freedesktop.org's base directories are defined, a relative folder in either variable is
+// not valid and is passed over: a relative XDG_DATA_HOME stands for none, so the user's folder is
+// ~/.local/share; an XDG_DATA_DIRS that names folders, none of them absolute, leaves no system
+// folder. An empty variable is one that is not set.
 //
 // The first place is "tags.txt", relative to the current folder at the time it is opened; the
 // others are absolute, in the file system's encoding.

@@ -24,15 +24,12 @@ first_window() {
             DISPLAY=$weston_display window_named Glorvane >/dev/null && break
         elif grep -qE 'platforms/libqwayland[^"]*" loaded library' "$log"; then
             road=wayland
-            on_qts_attach && break
+            on_qts_wayland | grep -qE 'wl_surface[@#][0-9]+\.attach\(wl_buffer' && break
         fi
         ended "$pid" && { tail -n 20 "$log" >&2; fail "the game ended"; }
         sleep 0.002
     done
     ms=$(($(now) - start))
-}
-on_qts_attach() {
-    sed -n '/platforms\/libqwayland[^"]*" loaded library/,$p' "$log" | grep -qE 'wl_surface[@#][0-9]+\.attach\(wl_buffer'
 }
 
 one() {

@@ -39,7 +39,7 @@ void FollowDesktopScheme()
     }
     const QPalette theme = QApplication::palette();
     const QPalette wanted = PaletteFor(DesktopScheme(), theme);
-    if (IsDark(wanted) != IsDark(theme)) {
+    if (wanted != theme) {
         QApplication::setPalette(wanted);
         ownPalette = true;
     }

@@ -123,23 +123,19 @@ void AskForAFrame(wl_registry* registry, const Probe& probe, FrameQuestion& ques
     wl_surface_commit(question.surface);
 }
 
-// Destroys what AskForAFrame made, the decoration before its toplevel, as the protocol asks.
-void ForgetTheQuestion(FrameQuestion& question)
+// Destroys what AskForAFrame made, if it was asked, the decoration before its toplevel, as the
+// protocol asks.
+void ForgetTheQuestion(const FrameQuestion& question)
 {
-    if (question.decoration)
-        zxdg_toplevel_decoration_v1_destroy(question.decoration);
-    if (question.toplevel)
-        xdg_toplevel_destroy(question.toplevel);
-    if (question.shellSurface)
-        xdg_surface_destroy(question.shellSurface);
-    if (question.surface)
-        wl_surface_destroy(question.surface);
-    if (question.decorations)
-        zxdg_decoration_manager_v1_destroy(question.decorations);
-    if (question.shell)
-        xdg_wm_base_destroy(question.shell);
-    if (question.compositor)
-        wl_compositor_destroy(question.compositor);
+    if (!question.decoration)
+        return;
+    zxdg_toplevel_decoration_v1_destroy(question.decoration);
+    xdg_toplevel_destroy(question.toplevel);
+    xdg_surface_destroy(question.shellSurface);
+    wl_surface_destroy(question.surface);
+    zxdg_decoration_manager_v1_destroy(question.decorations);
+    xdg_wm_base_destroy(question.shell);
+    wl_compositor_destroy(question.compositor);
 }
 
 void Done(void* data, wl_callback*, uint32_t)
@@ -304,6 +300,7 @@ WaylandDesktop ProbeWaylandDesktop(std::chrono::milliseconds deadline)
             AskForAFrame(registry, probe, question);
         desktop.answer = RoundTrip(display, by);
     }
+    // One that has the word and gave no answer in time is taken to draw them, as it offers.
     if (probe.decorations) {
         desktop.frames = question.answered && !question.drawn ? WaylandDesktop::Frames::Refused
                                                               : WaylandDesktop::Frames::Drawn;

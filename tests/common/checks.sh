@@ -316,5 +316,9 @@ wait_for_log() {
 
 said_or_ended() { grep -qE "$1" "$log" || ended "$pid"; }
 
+# on_qts_wayland: the game's log from the start of Qt's Wayland platform: what Qt asked, not the
+# game's probe of the compositor before it.
+on_qts_wayland() { sed -n '/platforms\/libqwayland[^"]*" loaded library/,$p' "$log"; }
+
 # loaded PLUGIN: the game's log says that Qt loaded the plugin, e.g. platforms/libqxcb.
 loaded() { grep -qE "plugins/$1[^\"]*\" loaded library" "$log"; }

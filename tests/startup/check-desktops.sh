@@ -63,9 +63,6 @@ end_with_sigterm() {
     [ "$exit_status" = "${1:-0}" ] || { tail -n 30 "$log"; fail "SIGTERM: status $exit_status"; }
 }
 
-# The game's log from the start of Qt's Wayland platform: what Qt asked, not the game's probe.
-on_qts_wayland() { sed -n '/platforms\/libqwayland[^"]*" loaded library/,$p' "$log"; }
-
 # Qt loaded a plugin that draws its own frame on Wayland, with a maximise button: bradient, or
 # adwaita (Qt 6.8).
 qt_drew_a_frame() { loaded wayland-decoration-client/; }
@@ -115,6 +112,16 @@ drawn_at() {
     read -r width height <<<"$(sed -nE 's/.*, ([0-9]+), ([0-9]+)\)$/\1 \2/p' <<<"$geometry")"
     [ -n "$width" ] &&
         grep -qE "create_buffer\(new id wl_buffer${id}, [0-9]+, $((width * $2)), $((height * $2)), " "$log"
+}
+
+# The game natively in the compositor's frame, at a fixed size: Qt asked for no frame of its
+# own, and the least size is the most. Sets `least`.
+expect_compositor_frame() {
+    local title=$1 most
+    wait_for_log "xdg_toplevel${id}\.set_max_size"
+    ! qt_drew_a_frame || fail "Qt drew its own frame for $title"
+    least=$(said "$title" set_min_size) most=$(said "$title" set_max_size)
+    [ -n "$least" ] && [ "$least" = "$most" ] || fail "$title's size is not fixed: $least to $most"
 }
 
 # The game through XWayland, at `width` pixels fixed by its size hints, in the frame of the
@@ -270,11 +277,8 @@ sway)
     runtime_folder
     start_game game 'Abba, cab!' XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" WAYLAND_DISPLAY="$sway_socket"
     wait_for_log "zxdg_toplevel_decoration_v1${id}\.configure\(2\)"
-    wait_for_log "xdg_toplevel${id}\.set_max_size"
-    ! qt_drew_a_frame || fail "Qt drew its own frame"
-    least=$(said Glorvane set_min_size) most=$(said Glorvane set_max_size)
-    [ -n "$least" ] && [ "$least" = "$most" ] && [[ $least == "727, "* ]] ||
-        fail "the size is not fixed at 727 wide: $least to $most"
+    expect_compositor_frame Glorvane
+    [[ $least == "727, "* ]] || fail "the size is not fixed at 727 wide: $least"
     geometry_said() { grep -oE 'set_window_geometry\([^)]*\)' "$log" | tail -n 1 | grep -q "$1"; }
     swaymsg -s "$sway_ipc" fullscreen enable >/dev/null
     wait_until 10 geometry_said '(0, 0, 1280, 800)' ||
@@ -330,10 +334,7 @@ kwin)
                 fail "$title is not whole: $(grep -oE 'set_window_geometry\([^)]*\)' "$log" | tail -n 1), at least $least"
             echo "KWin draws no frame: $title natively, with its own title bar, whole at $least"
         else
-            wait_for_log "xdg_toplevel${id}\.set_max_size"
-            ! qt_drew_a_frame || fail "Qt drew its own frame for $title"
-            least=$(said "$title" set_min_size) most=$(said "$title" set_max_size)
-            [ -n "$least" ] && [ "$least" = "$most" ] || fail "$title's size is not fixed: $least to $most"
+            expect_compositor_frame "$title"
             echo "KWin says it draws the frame: $title natively in it, fixed at $least"
         fi
         end_with_sigterm "$([ "$title" = Glorvane ] && echo 0 || echo 1)"
