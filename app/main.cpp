@@ -11,6 +11,7 @@
 #include "StandardStreams.h"
 #include "TagFilePlaces.h"
 #include "TagFileSource.h"
+#include "TeardownDeadline.h"
 #include "TopLevel.h"
 #include "Translations.h"
 
@@ -67,6 +68,7 @@ int main(int argc, char* argv[])
     const FramePlan plan = PlanFrame(desktop);
     if (plan.cannotStart)
         return EXIT_FAILURE;
+    TeardownDeadline teardown; // outlives the application
     const auto app = CreateApplication(plan.platform);
     InstallTranslations();
     SetGameIdentity();
@@ -94,5 +96,6 @@ int main(int argc, char* argv[])
     // thread, and so the process, for ever: there is nothing to save, so the process ends here.
     if (frmMain.isReading())
         std::_Exit(status);
+    teardown.start(status);
     return status;
 }
