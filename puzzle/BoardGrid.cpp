@@ -51,7 +51,7 @@ BoardRect PlaceOnBoard(BoardRow row, int index, int width, int wrapIndex)
     BoardRect place = FirstOf(row);
     place.left += PitchOf(row) * index;
     if (index > 0 && BeyondRightMargin(place.left, width)) {
-        // wrapIndex is 80 only when no cell reaches the margin: then nothing is shifted back.
+        // wrapIndex is 80 only when no cell reaches the margin; then nothing moves left.
         place.left -= wrapIndex == kBoardCells ? 0 : kCellPitch * wrapIndex;
         place.top += kSecondLineDrop;
     }

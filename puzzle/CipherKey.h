@@ -3,8 +3,8 @@
 #include "PuzzleState.h"
 #include "RandomSource.h"
 
-// Fills state.encodeKey with a fresh substitution alphabet in which no letter stands for itself,
-// and state.decodeKey with its inverse. Reseeds `random` first. The alphabet comes from one swap
-// of each position with a random one, then a swap away of every fixed letter, rescanning from A
-// after each; it is not uniformly distributed over the derangements.
+// Fills state.encodeKey with a random substitution alphabet in which no letter maps to itself,
+// and state.decodeKey with its inverse. Reseeds `random` first. Each position is swapped with a
+// random one, then each letter still in its own place is swapped with a random position,
+// rescanning from A after each swap; the result is not uniform over all such alphabets.
 void MakeKey(PuzzleState& state, RandomSource& random);

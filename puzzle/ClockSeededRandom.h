@@ -6,8 +6,8 @@
 #include <functional>
 #include <random>
 
-// A 64-bit Mersenne Twister seeded from the time of day. The seed keeps every nanosecond, so
-// two games started within the same second still get different tags and keys.
+// A 64-bit Mersenne Twister seeded from the time of day in nanoseconds, so that two games started
+// within the same second still get different tags and keys.
 class ClockSeededRandom : public RandomSource {
 public:
     using Clock = std::function<std::chrono::nanoseconds()>;

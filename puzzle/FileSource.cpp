@@ -33,8 +33,8 @@ Outcome FileSource::Open()
         return S_ISDIR(status.st_mode) ? Outcome::SystemFailure(EISDIR)
                                        : Outcome::Failure(Refusal::Kind::NotRegularFile);
     }
-    // It stays without blocking: a regular file on a disk pays the flag no heed, and one that
-    // is made as it is read (of /proc, say) then cannot keep the game waiting.
+    // O_NONBLOCK stays set: regular files on disk ignore it, and a file generated as it is read
+    // (in /proc, say) then cannot block the game.
     descriptor = fd;
     size = static_cast<std::uint64_t>(status.st_size);
     return {};
@@ -74,6 +74,6 @@ std::string FileSource::Name() const
     const std::filesystem::path folder = std::filesystem::current_path(ec);
     if (ec)
         return name;
-    // A folder's name is bytes; shown as text, it reads as a tag file's line would.
+    // A path is bytes; decode it as a tag file's line is decoded.
     return AsUtf8((folder / name).string());
 }

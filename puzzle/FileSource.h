@@ -4,12 +4,11 @@
 
 #include <string>
 
-// A file, named relative to the current directory at the time it is opened (or by its absolute
-// path). It is opened and read for reading only and without blocking, and refused unless what
-// was opened is a regular file: a pipe or a device could block the game or never end, and
-// checking the type of the very file that was opened leaves no moment in which another could
-// take its place. A "regular file" that has no bytes to give at once (/proc/kmsg) is refused
-// too, rather than wait.
+// A file, named by an absolute path or relative to the current directory when it is opened. It
+// is opened read-only and non-blocking, and refused unless it is a regular file: a pipe or a
+// device could block the game or never end. The type is checked on the open descriptor, so the
+// file cannot be replaced between the check and the reads. A regular file that has no data ready
+// (/proc/kmsg) is refused too, rather than waited for.
 class FileSource : public ByteSource {
 public:
     explicit FileSource(std::string name);
@@ -17,14 +16,14 @@ public:
     FileSource(const FileSource&) = delete;
     FileSource& operator=(const FileSource&) = delete;
 
-    // Fails with the system's error (ENOENT, EISDIR, ...) or as no regular file.
+    // Fails with the system's error (ENOENT, EISDIR, ...) or NotRegularFile.
     Outcome Open() override;
     std::uint64_t Size() const override { return size; }
-    // Fails with the system's error, or, for a read that would wait, as WouldWait.
+    // Fails with the system's error, or WouldWait for a read that would block.
     Outcome Read(char* buffer, std::size_t size, std::size_t& count) override;
     void Close() override;
-    // The file's full path as the current directory gives it now, or, when that cannot be found,
-    // the name as given, relative to it.
+    // Returns the file's absolute path, resolved against the current directory as it is now; the
+    // name as given when the current directory cannot be found.
     std::string Name() const override;
 
 private:

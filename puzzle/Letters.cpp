@@ -5,8 +5,7 @@
 
 namespace {
 
-// The C library's character classes for Unicode, whatever the process's own locale: C.UTF-8,
-// which every glibc has built in.
+// C.UTF-8's character classes, whatever the process's locale; glibc has C.UTF-8 built in.
 locale_t UnicodeCharacters()
 {
     static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
@@ -23,7 +22,8 @@ char32_t UpperCase(char32_t c)
     if (c < 0x80 || !unicode)
         return c;
     const auto upper = static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), unicode));
-    // The letters to solve are a..z alone: dotless i and long s keep their small forms.
+    // Only a..z are letters to solve: dotless i and long s, whose upper case is ASCII, stay as
+    // they are.
     return upper < 0x80 ? c : upper;
 }
 

@@ -2,15 +2,14 @@
 
 #include <string>
 
-// The letters of the game and their cases. Nothing here depends on the process's locale.
+// The game's letters and their upper case, independent of the process's locale.
 
-// Upper case of `c`: a..z give A..Z, and every other letter that has a capital of one character
-// gets it, as the C library's Unicode tables give it (é, ạ, ά, ǆ, я, ѣ ...). A letter whose
-// capital is more than one character (sharp s) or an ASCII letter (dotless i, long s), and
-// every other character, is returned unchanged, so only a..z ever become letters in the sense
-// of IsLetter.
+// Returns the upper case of `c`: A..Z for a..z, and for any other letter its one-character upper
+// case from the C library's Unicode tables (é, ạ, ά, ǆ, я, ѣ ...). A letter whose upper case is
+// more than one character (sharp s) or an ASCII letter (dotless i, long s), and any other
+// character, is returned unchanged, so that only a..z become letters for IsLetter.
 char32_t UpperCase(char32_t c);
 void UpperCase(std::u32string& text);
 
-// True for A..Z and a..z: a character whose upper case has a code from 65 to 90.
+// True for A..Z and a..z: the characters whose upper case is A..Z.
 bool IsLetter(char32_t c);

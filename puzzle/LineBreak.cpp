@@ -6,7 +6,7 @@
 
 namespace {
 
-// The rule for code points and for the bytes of ASCII text alike.
+// For code points and for the bytes of ASCII text alike.
 template <typename Text> bool WordRunsAcrossTheBreak(const Text& tag, int wrapIndex)
 {
     if (wrapIndex < 2)

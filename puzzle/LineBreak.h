@@ -4,20 +4,20 @@
 #include <string>
 #include <string_view>
 
-// How a tag is fitted to the board's line break, before cell wrapIndex (BoardGrid.h).
+// Fitting a tag to the board's line break, before cell wrapIndex (BoardGrid.h).
 
-// True when `tag` (in either case) needs a hyphen or a space at the break before cell `wrapIndex`:
-// a word runs across it (the characters at wrapIndex - 1 and wrapIndex are both letters). Never
-// true for a wrapIndex below 2, for which the adjustment is not defined.
+// True when a word of `tag` (in either case) runs across the break before cell `wrapIndex`: the
+// characters at wrapIndex - 1 and wrapIndex are both letters. Always false for a wrapIndex below
+// 2, for which no adjustment is defined.
 bool NeedsLineBreakAdjustment(const std::u32string& tag, int wrapIndex);
 
-// Fits `tag` to the break before cell `wrapIndex`, when a word runs across it:
-// a word with a letter before the last cell of the first line is split with "-" at
-// wrapIndex - 1; otherwise a space inserted at wrapIndex - 2 moves the whole word to the second
-// line. Either way the tag grows by one character; otherwise it is left as it is.
+// When a word runs across the break before cell `wrapIndex`, inserts "-" at wrapIndex - 1 if the
+// character at wrapIndex - 2 is a letter too, and otherwise a space at wrapIndex - 2, which moves
+// the word to the second line. Either way the tag grows by one character; otherwise it is
+// unchanged.
 void AdjustLineBreak(std::u32string& tag, int wrapIndex);
 
-// The number of cells `tag` takes on the board after AdjustLineBreak.
+// Returns the number of cells `tag` takes on the board after AdjustLineBreak.
 std::size_t LaidOutLength(const std::u32string& tag, int wrapIndex);
-// The same for a tag of ASCII characters, one a byte, which needs no decoding.
+// The same for an ASCII tag, one character a byte, without decoding it.
 std::size_t LaidOutLengthOfAscii(std::string_view tag, int wrapIndex);

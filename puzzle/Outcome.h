@@ -5,37 +5,36 @@
 #include <utility>
 #include <vector>
 
-// Why a tag file was refused: what the window tells the player, in words of their language.
+// Why a tag file was refused. It holds no text: the window words it in the player's language.
 struct Refusal {
     enum class Kind {
         None,
-        SystemError,    // the system's error `error` (an errno value) from opening or reading it
-        NotThere,       // no such file (ENOENT) where it was looked for first, nor in alsoLookedIn
-        NotRegularFile, // a pipe, a device ...
-        WouldWait,      // a read that would keep the game waiting for data
-        TooLarge,       // more bytes than `limit`, the most that a tag file may be
+        SystemError,    // `error` from opening or reading the file
+        NotThere,       // no file in the first place looked, nor in alsoLookedIn
+        NotRegularFile, // a pipe, a device, ...
+        WouldWait,      // a read would block, waiting for data
+        TooLarge,       // larger than `limit` bytes, the most that a tag file may be
         Changed,        // it lost lines between its two readings
         NoLineToPlay,   // no line of 1 to `limit` cells
-        NoReading,      // the system refused what a reading needs (a thread, memory): `error`
+        NoReading,      // the system refused a thread or memory for the reading: `error`
     };
 
     Kind kind = Kind::None;
-    int error = 0;                           // SystemError
+    int error = 0;                           // SystemError, NoReading: an errno value
     std::uint64_t limit = 0;                 // TooLarge: bytes; NoLineToPlay: cells
     std::vector<std::string> alsoLookedIn{}; // NotThere: the other folders, in UTF-8
-    std::string file{};                      // the tag file's full path, in UTF-8, once known
+    std::string file{};                      // ByteSource::Name of the tag file, once known
 
     bool operator==(const Refusal&) const = default;
 };
 
-// What became of something that can fail: it was done, it failed for a reason, or it was given up
-// because the player asked to end the program. Every operation of the game that can fail reports
-// this way; check done() before using anything else it returns.
+// The result of an operation that can fail: done, failed with a reason, or abandoned because the
+// player asked to quit. Check done() before using anything else that the operation returns.
 struct [[nodiscard]] Outcome {
     enum class Status { Done, Failed, Abandoned };
 
     Status status = Status::Done;
-    Refusal refusal; // why it failed; Kind::None unless Failed
+    Refusal refusal; // Kind::None unless Failed
 
     static Outcome Failure(Refusal refusal) { return {Status::Failed, std::move(refusal)}; }
     static Outcome Failure(Refusal::Kind kind) { return Failure(Refusal{.kind = kind}); }

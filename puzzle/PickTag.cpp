@@ -1,6 +1,5 @@
 #include "PickTag.h"
 
-#include "Letters.h"
 #include "LineBreak.h"
 #include "PuzzleState.h"
 #include "TagFileReader.h"
@@ -10,22 +9,22 @@
 
 namespace {
 
-// Whether a line that is not empty and not too long (the reader sees to that) lays out in no
-// more cells than the board has; may decode it into `scratch`.
+// True when `line`, laid out, takes no more cells than the board has. The reader has already
+// skipped empty and too long lines. May decode the line into `scratch`.
 bool FitsTheBoard(std::string_view line, int wrapIndex, std::u32string& scratch)
 {
-    // A line never has more characters than bytes, and the line break adds at most one: short
-    // lines, nearly all of them, need no decoding.
+    // A line has no more characters than bytes, and the line break adds at most one, so short
+    // lines (nearly all of them) need no decoding.
     if (line.size() < static_cast<std::size_t>(kBoardCells))
         return true;
-    // ASCII text, nearly every longer line, has a character a byte.
+    // Most longer lines are ASCII: one character a byte.
     if (IsAscii(line))
         return LaidOutLengthOfAscii(line, wrapIndex) <= static_cast<std::size_t>(kBoardCells);
     DecodeLine(line, scratch);
     return LaidOutLength(scratch, wrapIndex) <= static_cast<std::size_t>(kBoardCells);
 }
 
-// The outcome as PickTag gives it: a failure names the file.
+// Returns `outcome` as PickTag does: a failure names the file.
 TagPick Failure(const ByteSource& file, Outcome outcome)
 {
     if (outcome.failed())
@@ -55,7 +54,7 @@ TagPick PickTag(ByteSource& file, int wrapIndex, RandomSource& random,
     if (const Outcome started = reader.Start(); !started.done())
         return Failure(file, started);
     random.Reseed();
-    // r = 0 stands for the last playable line, which is the count-th: the first pass need not
+    // r = 0 stands for the last playable line, the count-th, so that the first pass need not
     // keep any line.
     const std::uint64_t r = Draw(random, count);
     TagLine line;

@@ -25,7 +25,7 @@ Outcome Puzzle::NewGame(const std::function<bool()>& keepReading)
 
 Outcome Puzzle::NewGame(TagPick pick)
 {
-    // The tag comes first so that a file that cannot be read leaves the game as it was.
+    // The tag comes first, so that a file that cannot be read leaves the game as it was.
     if (!pick.outcome.done())
         return pick.outcome;
 

@@ -20,8 +20,8 @@ std::chrono::nanoseconds TimeSinceMidnight()
     const std::time_t whole = system_clock::to_time_t(now);
     const auto fraction = std::max(
         nanoseconds{0}, duration_cast<nanoseconds>(now - system_clock::from_time_t(whole)));
-    seconds ofDay{whole % 86400}; // UTC, should the local time be unknown
-    // localtime_r, as the game draws on a thread of its own: localtime shares its result.
+    seconds ofDay{whole % 86400}; // UTC when the local time is unknown
+    // localtime_r: the game draws on a worker thread, and localtime's result is shared.
     if (std::tm local{}; localtime_r(&whole, &local))
         ofDay = hours{local.tm_hour} + minutes{local.tm_min} + seconds{local.tm_sec};
     return ofDay + fraction;

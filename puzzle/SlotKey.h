@@ -1,13 +1,13 @@
 #pragma once
 
-// The keys of a slot box that act when they go down, whatever Shift, Ctrl and Alt say.
+// The keys of a slot box that act on key press, whatever the modifiers.
 enum class SlotKey {
-    Left,   // the focus to the box before, from box 0 to the last used box
-    Right,  // the focus to the box after, from the last used box to box 0
-    Delete, // the box emptied
+    Left,   // focus to the previous box; from box 0 to the last used box
+    Right,  // focus to the next box; from the last used box to box 0
+    Delete, // clears the box
 };
 
-// The characters of a slot box's keys that type rather than act: Backspace empties the box,
-// Enter moves the focus on as Right does.
+// The characters that Backspace and Enter type in a slot box: Backspace clears the box, Enter
+// moves the focus on as Right does.
 inline constexpr char32_t kBackspace = 8;
 inline constexpr char32_t kEnter = 13;

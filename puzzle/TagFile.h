@@ -5,17 +5,18 @@
 #include <cstddef>
 #include <cstdint>
 
-// The game's tag file: its name, and the limits within which it is read.
+// The tag file's name and the limits on reading it.
 
-// The name of the tag file, read from the current directory.
+// Looked for in the current directory, then in the data folders (app/TagFilePlaces.h).
 inline constexpr const char* kTagFileName = "tags.txt";
 
-// The most that a tag file may be. A file of tags is small, and reading twice this much from the
-// page cache takes a few hundredths of a second; from a slow disk, about a second.
+// The largest tag file that the game reads. Tag files are small; reading twice this much takes a
+// few hundredths of a second from the page cache, about a second from a slow disk.
 inline constexpr std::uint64_t kMaxTagFileBytes = std::uint64_t{64} << 20;
 
-// Longer lines cannot be tags: even as UTF-8 they hold more characters than the board's cells.
+// A longer line cannot be a tag: even at four UTF-8 bytes a character, it has more characters
+// than the board has cells.
 inline constexpr std::size_t kMaxTagBytes = 4 * kBoardCells;
 
-// How large a piece of the tag file is read at a time, unless the caller says otherwise.
+// The default size of the pieces in which the tag file is read.
 inline constexpr std::size_t kTagFileBufferBytes = std::size_t{1} << 18;

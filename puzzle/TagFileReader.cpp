@@ -91,7 +91,7 @@ bool TagFileReader::ReadRaw(char* into, std::size_t size, std::size_t& count)
     }
     taken += count;
     if (taken > limits.mostBytes) {
-        // A source whose size the system does not know, or one that grew while it was read.
+        // A source of unknown size, or one that grew while it was read.
         Stop(TooLarge());
         return false;
     }
@@ -100,8 +100,7 @@ bool TagFileReader::ReadRaw(char* into, std::size_t size, std::size_t& count)
 
 bool TagFileReader::SniffByteOrderMark()
 {
-    // The first buffer, with at least the three bytes that a mark may take unless the file is
-    // shorter.
+    // Read at least the three bytes that a mark may take, unless the file is shorter.
     for (std::size_t count = 1; end < 3 && count > 0; end += count) {
         if (!ReadRaw(buffer.get() + end, limits.bufferBytes - end, count))
             return false;
@@ -112,8 +111,8 @@ bool TagFileReader::SniffByteOrderMark()
     } else if (end >= 2 &&
                ((bytes[0] == 0xFF && bytes[1] == 0xFE) || (bytes[0] == 0xFE && bytes[1] == 0xFF))) {
         encoding = bytes[0] == 0xFF ? Encoding::Utf16LittleEndian : Encoding::Utf16BigEndian;
-        // What is left of a piece waits here: at first all but the mark, later never more than
-        // half a buffer and a few bytes.
+        // raw holds what is not yet converted: at first the piece without the mark, later at
+        // most half a buffer and a few bytes.
         if (!raw)
             raw = std::make_unique_for_overwrite<char[]>(limits.bufferBytes + 8);
         rawSize = end - 2;
@@ -139,7 +138,7 @@ bool TagFileReader::RefillFromUtf16()
         end += utf8.size();
     };
     for (;;) {
-        // Every whole character of `raw`, while the buffer has room for one more.
+        // Convert each whole character in raw while the buffer has room for one more.
         std::size_t used = 0;
         while (end + 4 <= room && rawSize - used >= 2) {
             const char16_t unit = unitAt(used);
@@ -158,7 +157,7 @@ bool TagFileReader::RefillFromUtf16()
             used += 2;
         }
         if (rawEnded && rawSize - used == 1 && end + 4 <= room) {
-            put(0xFFFD); // a last byte of half a code unit
+            put(0xFFFD); // an odd last byte
             ++used;
         }
         rawSize -= used;
@@ -167,7 +166,7 @@ bool TagFileReader::RefillFromUtf16()
             return true;
         if (rawEnded)
             return Ended();
-        // More bytes: as many as can become UTF-8 in the buffer at three bytes for two.
+        // Read no more than fits the buffer once converted: up to three UTF-8 bytes for two.
         const std::size_t wanted = std::max<std::size_t>(room / 2, 2);
         std::size_t count = 0;
         if (!ReadRaw(raw.get() + rawSize, wanted, count))
@@ -191,7 +190,7 @@ bool TagFileReader::Refill()
     } else {
         more = ReadRaw(buffer.get(), limits.bufferBytes, end) && (end > 0 || Ended());
     }
-    // Most files hold no CR at all: one search a piece tells.
+    // Most files have no CR at all: one search a piece finds that out.
     const char* last = buffer.get() + end;
     nextCR =
         more ? static_cast<const char*>(std::memchr(buffer.get() + pos, '\r', end - pos)) : last;
@@ -236,7 +235,7 @@ bool TagFileReader::NextLine(TagLine& line)
 {
     for (;;) {
         if (pos == end && !Refill()) {
-            // The last line, when it has no line end; nothing when the reading stopped short.
+            // A last line without a line end; none when the reading failed or was abandoned.
             if (!state.done() || earlierLength == 0)
                 return false;
             TakeLine(buffer.get(), 0, line);
@@ -252,7 +251,7 @@ bool TagFileReader::NextLine(TagLine& line)
         }
         const char* lineEnd = FindLineEnd(from);
         if (!lineEnd) {
-            // The line goes on in the next piece.
+            // The line continues in the next piece.
             const std::size_t length = end - pos;
             earlierLength += length;
             if (earlier.size() <= limits.longestLine)

@@ -4,7 +4,6 @@
 #include "Outcome.h"
 #include "TagFile.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -13,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-// How a TagFileReader reads: in pieces of `bufferBytes` (at least 4; fewer is taken as 4),
-// holding no line longer than `longestLine` bytes, and refusing a source of more than
-// `mostBytes`. By default, as the game reads its tag file (TagFile.h).
+// How a TagFileReader reads: in pieces of `bufferBytes` (less than 4 is taken as 4), keeping no
+// line longer than `longestLine` bytes, and refusing a source larger than `mostBytes`. The
+// defaults are the tag file's (TagFile.h).
 struct ReadLimits {
     std::size_t bufferBytes = kTagFileBufferBytes;
     std::size_t longestLine = kMaxTagBytes;
@@ -25,23 +24,22 @@ struct ReadLimits {
 // One line of the tag file, without its line end.
 struct TagLine {
     std::string_view bytes; // valid until the reader reads on; empty when tooLong
-    bool tooLong = false;   // the line has more than longestLine bytes
+    bool tooLong = false;   // longer than longestLine bytes
 };
 
-// Reads a tag file a line at a time through a buffer of fixed size, so that memory stays the
-// same whatever the size of the file or of its lines.
+// Reads a tag file one line at a time through a fixed-size buffer, so that its memory use does
+// not depend on the size of the file or of its lines.
 //
-// LF, CR LF and a lone CR each end a line; a line end at the very end of the file starts no
-// further line. A UTF-8 byte-order mark at the start of the file is skipped. A UTF-16 one, in
-// either byte order, makes the whole file UTF-16: its lines, with the same line ends, come out
-// as UTF-8, with U+FFFD for a code unit that has no character (a lone surrogate, a last odd
-// byte).
+// LF, CR LF and a lone CR each end a line; a line end at the end of the file starts no further
+// line. A UTF-8 byte-order mark at the start of the file is skipped. A UTF-16 one, in either byte
+// order, makes the whole file UTF-16: its lines, with the same line ends, come out as UTF-8, with
+// U+FFFD for a code unit that is no character (a lone surrogate, an odd last byte).
 //
-// Before each piece that it reads from the source, the reader asks `keepReading`, when there is
-// one; when it says no, the reading ends as abandoned.
+// Before each piece that it reads from the source, the reader calls `keepReading`, if set; when
+// that returns false, the reading is abandoned.
 //
-// A line counts, for CountLines and FindLine, when it is not empty, not too long, and accepted by
-// fits(bytes).
+// For CountLines and FindLine, a line counts when it is not empty, not too long, and fits(bytes)
+// returns true.
 class TagFileReader {
 public:
     TagFileReader(ByteSource& source, const ReadLimits& limits,
@@ -50,48 +48,48 @@ public:
     TagFileReader(const TagFileReader&) = delete;
     TagFileReader& operator=(const TagFileReader&) = delete;
 
-    // Opens the source to read it from the start, reading nothing yet. Fails, and reads no
-    // line, when the source cannot be opened or is known to be larger than mostBytes.
+    // Opens the source to read it from the start, without reading yet. Fails when the source
+    // cannot be opened or its size is known to exceed mostBytes; no line is read then.
     Outcome Start();
 
     // Calls visit(line) for each following line until it returns false or the file ends; a
-    // later call goes on after the last line visited.
+    // later call continues after the last line visited.
     template <typename Visit> void ForEachLine(Visit&& visit);
 
-    // The number of following lines that count, to the end of the file.
+    // Returns the number of following lines that count, to the end of the file.
     template <typename Fits> std::uint64_t CountLines(Fits&& fits);
 
-    // Reads on to the n-th following line that counts, n >= 1, and puts it into `line`; false
-    // when the file has fewer. A later call goes on after it.
+    // Reads on to the n-th following line that counts (n >= 1) and puts it in `line`; returns
+    // false when there are fewer. A later call continues after it.
     template <typename Fits> bool FindLine(std::uint64_t n, Fits&& fits, TagLine& line);
 
-    // Done while all is well, and at the end of a file read whole. Otherwise why the reading
-    // stopped: the source's failure, the file holding more than mostBytes (TooLarge), or
-    // abandoned. Lines read before a failure are given; what it cut short is
-    // not.
+    // Done while all is well and at the end of a file read whole. Otherwise, why the reading
+    // stopped: the source failed, the file is larger than mostBytes (TooLarge), or the reading
+    // was abandoned. Lines read before a failure are given; a line that it cut short is not.
     const Outcome& outcome() const { return state; }
 
 private:
     enum class Encoding { Utf8, Utf16LittleEndian, Utf16BigEndian };
 
-    // The next line, whatever it is (across pieces, after a CR, at one); false at the end of the
-    // file and when the reading stops.
+    // Puts the next line in `line`, including one that spans pieces or ends at a CR; returns
+    // false at the end of the file or when the reading stops.
     bool NextLine(TagLine& line);
-    // The first line end (CR or LF) in [from, end) of the buffer, or nullptr.
+    // Returns the first CR or LF in [from, end) of the buffer, or nullptr.
     const char* FindLineEnd(const char* from);
-    // Puts into `line` the line made of what the line in progress held in earlier pieces and
-    // `length` bytes at `from`; the next line starts afresh.
+    // Puts in `line` the part of the line held from earlier pieces followed by `length` bytes at
+    // `from`, and clears the held part.
     void TakeLine(const char* from, std::size_t length, TagLine& line);
     template <typename Fits> static bool Counts(const TagLine& line, Fits& fits);
 
-    // Reads the next piece into the buffer; false at the end of the file and when the reading
-    // stops.
+    // Reads the next piece into the buffer; returns false at the end of the file or when the
+    // reading stops.
     bool Refill();
     bool ReadRaw(char* into, std::size_t size, std::size_t& count);
     bool SniffByteOrderMark();
     bool RefillFromUtf16();
-    // The reading stops for `why`; at the end of the source, Ended, which returns false.
+    // Stops the reading with outcome `why`.
     void Stop(Outcome why);
+    // Stops the reading at the end of the source; returns false.
     bool Ended();
     Outcome TooLarge() const;
 
@@ -99,25 +97,25 @@ private:
     ReadLimits limits;
     std::function<bool()> keepReading;
     Outcome state;
-    bool reading = false;           // opened, and not at its end
-    std::unique_ptr<char[]> buffer; // bufferBytes, made at the first start
+    bool reading = false;           // open, and not at its end
+    std::unique_ptr<char[]> buffer; // bufferBytes, allocated by the first Start
     std::size_t pos = 0;            // the next byte to look at in buffer
     std::size_t end = 0;            // bytes in buffer
-    const char* nextCR = nullptr;   // the first CR at pos or after it, or buffer + end
-    std::uint64_t taken = 0;        // bytes read from the source since the start
+    const char* nextCR = nullptr;   // the first CR at or after pos, or buffer + end
+    std::uint64_t taken = 0;        // bytes read from the source since Start
     bool atStart = true;            // nothing read yet: a byte-order mark may follow
 
     // The line in progress, when it began in an earlier piece: its length so far and up to
     // longestLine + 1 of its bytes, enough for the line or to tell that it is too long.
     std::uint64_t earlierLength = 0;
     std::string earlier;
-    bool afterCR = false; // the last line ended at a CR: an LF right after it ends nothing
-    std::string joined;   // a line of the earlier bytes and the buffer's, for a TagLine to see
+    bool afterCR = false; // the last line ended at a CR: an LF right after it belongs to it
+    std::string joined;   // the earlier bytes and the buffer's, for a TagLine to point into
 
-    // UTF-16 only: the bytes read but not yet turned into UTF-8 (a part of a code unit, a high
+    // UTF-16 only: the bytes read but not yet converted to UTF-8 (part of a code unit, a high
     // surrogate waiting for its pair), and whether the source has ended.
     Encoding encoding = Encoding::Utf8;
-    std::unique_ptr<char[]> raw; // bufferBytes + 8, made when a file is first found to be UTF-16
+    std::unique_ptr<char[]> raw; // bufferBytes + 8, allocated when a file is first UTF-16
     std::size_t rawSize = 0;
     bool rawEnded = false;
 };
@@ -130,8 +128,8 @@ template <typename Fits> bool TagFileReader::Counts(const TagLine& line, Fits& f
 template <typename Visit> void TagFileReader::ForEachLine(Visit&& visit)
 {
     for (TagLine line;;) {
-        // Most lines, in one loop: those that end in a piece that holds no CR from here on. (Here
-        // the last line has ended, at the LF before `pos` or at a CR that nextCR still marks.)
+        // Fast path: the lines that end at an LF in a piece with no CR from here on. afterCR is
+        // false here, as a line that ended at a CR leaves nextCR at that CR.
         const char* last = buffer.get() + end;
         if (nextCR == last && pos < end) {
             const char* from = buffer.get() + pos;
@@ -149,7 +147,7 @@ template <typename Visit> void TagFileReader::ForEachLine(Visit&& visit)
             }
             pos = static_cast<std::size_t>(from - buffer.get());
         }
-        // Every other line, one at a time.
+        // Anything else, one line at a time.
         if (!NextLine(line) || !visit(line))
             return;
     }
