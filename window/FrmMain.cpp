@@ -10,7 +10,6 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLayout>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
@@ -43,12 +42,12 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QFont& font, const
     label->setFont(font);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignment);
-    label->setAutoFillBackground(false); // transparent
+    label->setAutoFillBackground(false);
     label->setGeometry(geometry);
     return label;
 }
 
-// A new label like `original` (font, size, alignment) with its own name, not yet placed.
+// Returns a new label like `original` (font, size, alignment) named `name`, not yet placed.
 QLabel* CopyOf(const QLabel* original, const QString& name)
 {
     return MakeLabel(original->parentWidget(), name, original->font(),
@@ -198,7 +197,7 @@ void FrmMain::LayOutBoard()
     const int width = client->width();
     const int wrapIndex = ComputeWrapIndex(width);
     puzzle.SetWrapIndex(wrapIndex);
-    // Copies start disabled and hidden, each where the board's grid puts it.
+    // The copies start disabled and hidden, each at its place on the grid.
     const auto place = [&](QWidget* copy, BoardRow row, int i) {
         copy->setGeometry(RectOf(PlaceOnBoard(row, i, width, wrapIndex)));
         copy->setEnabled(false);
@@ -221,7 +220,7 @@ void FrmMain::LayOutBoard()
 
 void FrmMain::describeBoard()
 {
-    // A label's name is its text; its description says where it stands, counting from 1.
+    // A label's accessible name is its text; its description gives its place, counting from 1.
     for (int i = 0; i < kBoardCells; ++i) {
         //: What a screen reader says of a place of the row of guesses, after the letter it
         //: shows: a guess is the plain letter that the player typed for the cipher letter
@@ -255,7 +254,7 @@ bool FrmMain::takesCommands() const
 void FrmMain::gamePicked(const TagPick& pick)
 {
     if (closing)
-        return; // the window is going: nothing more is shown
+        return; // the window is closing: show nothing more
     const Outcome outcome = puzzle.NewGame(pick);
     if (outcome.failed())
         showTagFileFailure(outcome.refusal);
@@ -265,7 +264,7 @@ void FrmMain::gamePicked(const TagPick& pick)
     if (started)
         txtSolve[0]->setFocus();
     if (!closing)
-        Q_EMIT startUpEnded(started); // a close has said it already
+        Q_EMIT startUpEnded(started); // else closeEvent has emitted it
 }
 
 void FrmMain::exitGame()
@@ -323,9 +322,8 @@ void FrmMain::ShowSlot(int k, const std::string& letter)
 
 void FrmMain::HideSlot(int k)
 {
-    // Disabling the box that has the window's focus (even while another window is active) makes
-    // Qt move the focus on along the boxes that are still enabled, so that it ends in a box of
-    // the new game, or in box 0.
+    // Disabling the box with the window's focus (even while another window is active) makes Qt
+    // move the focus on to the next enabled box: one of the new game's, or box 0.
     lblSolve[k]->setEnabled(false);
     lblSolve[k]->hide();
     txtSolve[k]->setEnabled(false);
@@ -344,8 +342,8 @@ void FrmMain::ShowEntry(int k, const std::string& text)
 
 void FrmMain::closeEvent(QCloseEvent* event)
 {
-    // Nothing ever asks: a reading under way is given up, and the window closes at once. Before
-    // the first game, that is the end of the start-up, whatever the reading is doing.
+    // Closes at once without asking and abandons any reading. Before the first game, this ends
+    // the start-up, whatever the reading is doing.
     const bool firstClose = !closing;
     closing = true;
     reading.giveUp();
@@ -379,8 +377,8 @@ void FrmMain::showTagFileFailure(const Refusal& refusal)
 
 void FrmMain::boxFocusReceived(int slot, Qt::FocusReason reason)
 {
-    // The focus coming back to the box that had it, after a menu, the menu bar or another
-    // window, is no move of the focus: the current marks stay as they are.
+    // The focus returning to the box that had it, after a menu, the menu bar or another window,
+    // is not a focus change: the current slots stay as they are.
     const bool cameBack = slot == lastFocusedBox &&
                           (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason ||
                            reason == Qt::ActiveWindowFocusReason);

@@ -21,18 +21,18 @@ class QMenu;
 class QMenuBar;
 class SlotBox;
 
-// The game's one window: the slots above the line, the guess and cipher rows below it. It owns
-// the puzzle and shows it; every rule lives in the puzzle.
+// The game's main window: the slots above the line, the guess and cipher rows below it. It owns
+// the puzzle and shows it; all the rules are in the puzzle.
 //
-// Construction lays out the board and starts reading the first game's tag (TagReading); the event
-// loop must run for the game to start. Then startUpEnded says whether it did: when it did not
-// (no readable tag file, the player has been told why; or a close came first), the window is not
-// to be shown.
+// The constructor lays out the board and starts reading the first game's tag (TagReading); the
+// event loop must run for the game to start. startUpEnded then says whether it did. If it did not
+// (no readable tag file, and the player has been told why; or the window was closed first), do
+// not show the window.
 //
-// While the tag file is read, the window takes no input and drops its commands, but answers
-// everything else: a request to close it (the close box, the window manager, the session)
-// closes it at once and gives the reading up, and nothing of that reading is shown; before the
-// first game, startUpEnded(false) follows at once.
+// While the tag file is read, the window ignores input and its commands but goes on handling
+// other events: a close (the close button, the window manager, the session) closes it at once and
+// abandons the reading, and nothing of that reading is shown; before the first game,
+// startUpEnded(false) is emitted at once.
 class FrmMain : public QMainWindow, private Board {
     Q_OBJECT
 public:
@@ -47,18 +47,18 @@ public:
     ~FrmMain() override;
 
     bool hasGame() const { return started; }
-    // A tag is being read, for the first game or a new one. A reading given up still is until
-    // its thread has stopped, before its next piece, or never, when the kernel holds its read.
+    // True while a tag is being read, for the first game or a new one. An abandoned reading
+    // counts until its thread stops: before its next piece, or never while a read blocks in the
+    // kernel.
     bool isReading() const { return reading.underWay(); }
-    // The area below the menu bar that holds the board, 727 x 305 pixels.
+    // The widget below the menu bar that holds the board, 727 x 305 pixels.
     QWidget* clientArea() const { return client; }
     const PuzzleState& state() const { return puzzle.state(); }
 
-    // The commands of the menus. New Game starts reading a tag; the game starts when it is
-    // read, or the window says why not and keeps the game in progress. Exit closes the window,
-    // which ends the program; nothing asks. A command that reaches the window while a tag is
-    // read or a message box is open (from assistive technology, say) is dropped like the
-    // player's keys and clicks.
+    // The menu commands. New Game starts reading a tag; the game starts when it has been read,
+    // or the window says why not and keeps the game in progress. Exit closes the window, which
+    // quits without asking. A command that arrives while a tag is read or a message box is open
+    // (from assistive technology, say) is ignored, like the player's keys and clicks.
     void newGame();
     void exitGame();
     void checkLetter();
@@ -68,7 +68,7 @@ public:
 Q_SIGNALS:
     // The first game has started (true), or there is none to start (false).
     void startUpEnded(bool started);
-    // The window is about to tell the player, in a message box, why it cannot read the tag
+    // Emitted before the window tells the player in a message box why it cannot read the tag
     // file: `text`, in the player's language.
     void tagFileRefused(const QString& text);
 
@@ -76,7 +76,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Board: what the puzzle shows through the window.
+    // Board interface
     void ShowCells(const std::vector<TagCell>& cells) override;
     void ShowSlot(int k, const std::string& letter) override;
     void HideSlot(int k) override;
@@ -89,7 +89,7 @@ private:
     // area.
     void createFrame();
     void createMenus();
-    // The first element of each of the board's arrays, and the line, which the others copy.
+    // Creates element 0 of each of the board's arrays, which LayOutBoard copies, and the line.
     void createFirstElements();
     void LayOutBoard();
     void describeBoard();
@@ -97,7 +97,7 @@ private:
     void gamePicked(const TagPick& pick);
     void showTagFileFailure(const Refusal& refusal);
     void boxFocusReceived(int slot, Qt::FocusReason reason);
-    // Neither a reading nor a message box holds the window.
+    // False while a tag is read or a message box is open.
     bool takesCommands() const;
 
     std::unique_ptr<RandomSource> random;

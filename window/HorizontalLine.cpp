@@ -4,7 +4,7 @@
 
 HorizontalLine::HorizontalLine(QWidget* parent) : QFrame(parent)
 {
-    // Still a horizontal line to the style and to assistive technology.
+    // Still an HLine to the style and to accessibility.
     setFrameShape(QFrame::HLine);
     setFrameShadow(QFrame::Plain);
     setLineWidth(1);

@@ -9,8 +9,8 @@
 
 namespace {
 
-// The widget under a mouse event that the window system gives to a window, before Qt passes it
-// on (and gives the focus to what it was pressed on).
+// Returns the widget under a mouse event sent to a QWindow, before Qt delivers it to that widget
+// (and, on a press, gives it the focus).
 QWidget* WidgetUnder(QObject* window, QEvent* event)
 {
     const auto* mouse = dynamic_cast<QMouseEvent*>(event);

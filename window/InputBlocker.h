@@ -2,13 +2,13 @@
 
 #include <QObject>
 
-// While active, swallows every key, mouse, wheel, touch and shortcut event of the application,
-// but those of the game's own title bars (TitleBar.h): their close box, minimise button and
-// caption work as a desktop's own frame does. Unlike disabling a window, it leaves the keyboard
+// An application event filter that, while active, drops every key, mouse, wheel, touch and
+// shortcut event, except those of the game's own title bars (TitleBar.h), whose buttons and
+// title keep working as a desktop's frame does. Unlike disabling a window, it leaves the keyboard
 // focus where it is.
 //
-// The window system gives each event to a window first, which passes it on to its widget: a
-// click on a title bar is let through to the window as well as to the bar.
+// Qt delivers each input event to a QWindow first, which passes it on to a widget: a click on a
+// title bar is let through at the window as well as at the bar.
 class InputBlocker : public QObject {
     Q_OBJECT
 public:

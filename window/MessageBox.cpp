@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr QChar kBreak(0x200B); // zero-width space: a place to break, shown as nothing
+constexpr QChar kBreak(0x200B); // zero-width space: a place to break the line, not drawn
 
 // What a frame's title bar takes beside its title: the window's icon and three buttons, each
 // about a line of the title's font high, with room around them.
@@ -45,8 +45,8 @@ QStyle::StandardPixmap PixmapOf(QMessageBox::Icon icon)
     return QStyle::SP_CustomBase;
 }
 
-// `piece` with a break between each two of its characters (graphemes, so that an accent stays
-// with its letter).
+// Returns `piece` with a break between each two graphemes, so that an accent stays with its
+// letter.
 QString BreakAnywhere(const QString& piece)
 {
     QString out;

@@ -7,20 +7,20 @@
 #include <QString>
 
 // The game's message boxes over one window (MessageBox.h), framed as it is. All boxes share one
-// icon for their OK button: a new box would make one of its own each time, and Qt's pixmap cache
-// would keep its picture, about 2 KB a box, long after the box is gone.
+// icon for their OK button: otherwise each box would create its own, and QPixmapCache would keep
+// each one's pixmap, about 2 KB, long after the box is gone.
 class MessageBoxes {
 public:
     MessageBoxes(QWidget* parent, Frame frame) : parent(parent), frame(frame) {}
 
-    // Returns when the player has closed the box.
+    // Shows a modal box; blocks until the player closes it.
     void Show(QMessageBox::Icon icon, const QString& title, const QString& text);
-    // A box is open, waiting for the player.
+    // True while a box is open.
     bool isShowing() const { return showing; }
 
 private:
     QWidget* parent;
     Frame frame;
-    QIcon okIcon; // once a box has had one; none where the style gives OK buttons no icon
+    QIcon okIcon; // from the first OK button with an icon; null where the style gives none
     bool showing = false;
 };

@@ -15,8 +15,8 @@ QString Say(const char* text)
     return Translated(kContext, text);
 }
 
-// A size as a player would say it: "64 MiB", "12 KiB", "100 bytes"; a size of 2 GiB or more that
-// is no whole number of KiB, in whole KiB (less than it is, so that "larger than" stays true).
+// Returns a size as a player would say it: "64 MiB", "12 KiB", "100 bytes". A size of 2 GiB or
+// more that is not a whole number of MiB is rounded down to KiB, so that "larger than" stays true.
 QString InWords(std::uint64_t bytes)
 {
     if (bytes != 0 && bytes % (std::uint64_t{1} << 20) == 0) {
@@ -35,7 +35,7 @@ QString InWords(std::uint64_t bytes)
                       static_cast<int>(bytes));
 }
 
-// A piece of outside text, isolated where asked.
+// Returns `text`, between FSI and PDI when `outside` is Isolated.
 QString Outside(const std::string& text, OutsideText outside)
 {
     const QString piece = QString::fromStdString(text);
@@ -44,8 +44,8 @@ QString Outside(const std::string& text, OutsideText outside)
     return QChar(0x2068) + piece + QChar(0x2069);
 }
 
-// The most folders that a list names; a longer one (a profile can give dozens) ends in how many
-// more there are, so that the sentence stays one that a player reads to its end.
+// A list of up to four folders names them all; a longer one (XDG_DATA_DIRS can hold dozens) names
+// the first three and then how many more there are, so that the sentence stays readable.
 constexpr std::size_t kFoldersNamed = 3;
 
 // "a", "a or b", "a, b or c"; "a, b, c or 52 other folders".
@@ -172,7 +172,7 @@ QString CannotRead(const QString& file, bool inCurrentFolder, const QString& rea
 
 QString RefusalText(const Refusal& refusal, OutsideText outside)
 {
-    // A path that is not whole is the file's name in a folder whose path could not be found.
+    // A relative path is a file in the current folder, whose path could not be found.
     const QString file = Outside(refusal.file, outside);
     const bool inCurrentFolder = !refusal.file.starts_with('/');
     if (refusal.kind == Refusal::Kind::NoReading) {

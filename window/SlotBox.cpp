@@ -14,8 +14,8 @@ SlotBox::SlotBox(int slot, QWidget* parent) : QLineEdit(parent), slotIndex(slot)
     setAcceptDrops(false);
     setDragEnabled(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
-    // Anything that still edits the text directly, such as a screen reader's editable-text
-    // interface, is undone at once.
+    // Undo at once anything that still edits the text directly, such as the accessibility
+    // editable-text interface.
     connect(this, &QLineEdit::textChanged, this, &SlotBox::restoreEntry);
 }
 
@@ -47,8 +47,8 @@ void SlotBox::restoreEntry()
 
 bool SlotBox::event(QEvent* event)
 {
-    // A line edit claims Ctrl+C, Ctrl+X and other editing keys before the shortcuts see them;
-    // this box leaves every key to the menus first.
+    // QLineEdit overrides Ctrl+C, Ctrl+X and other editing shortcuts; this box leaves every
+    // shortcut to the menus.
     if (event->type() == QEvent::ShortcutOverride) {
         event->ignore();
         return true;
@@ -77,8 +77,7 @@ void SlotBox::keyPressEvent(QKeyEvent* event)
     default:
         break;
     }
-    // With Ctrl, Alt or Meta held a key is a command, not typing, whatever text the platform
-    // makes of it.
+    // With Ctrl, Alt or Meta held a key types nothing, whatever text the platform gives it.
     if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         const QList<uint> typed = event->text().toUcs4();
         if (!typed.isEmpty()) {
@@ -90,7 +89,7 @@ void SlotBox::keyPressEvent(QKeyEvent* event)
             Q_EMIT characterTyped(slotIndex, kEnter);
         }
     }
-    // The box's own editing never applies.
+    // Never passed on to QLineEdit, which would edit the text.
     event->accept();
 }
 
@@ -103,7 +102,7 @@ void SlotBox::inputMethodEvent(QInputMethodEvent* event)
 
 void SlotBox::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::MiddleButton) // pastes the selection on X11
+    if (event->button() == Qt::MiddleButton) // would paste the selection on X11
         event->accept();
     else
         QLineEdit::mousePressEvent(event);

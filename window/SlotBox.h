@@ -4,12 +4,12 @@
 
 #include <QLineEdit>
 
-// The one-letter box of a slot. It reports what happens to it and edits nothing itself: its
-// text is whatever the game puts there with showEntry. Its edge, but while it has the focus, is
-// drawn halfway between its text and its ground, so that it stands out from the window and from
-// the next box on a dark palette too (Qt's Fusion draws it darker than the window). Typed
-// characters, the clipboard, drops, the context menu, input methods and assistive technology never
-// change it, and it claims no shortcut, so every menu shortcut works while it has the focus.
+// The one-letter box of a slot. It emits signals for what happens to it and edits nothing itself:
+// its text is whatever the game sets with showEntry. Unless it has the focus, its border is drawn
+// in a colour halfway between Text and Base, so that it stands out from the window and from the
+// next box on a dark palette too (Fusion draws its own border darker than the window). Typing, the
+// clipboard, drops, the context menu, input methods and assistive technology never change its text,
+// and it overrides no shortcut, so every menu shortcut works while it has the focus.
 class SlotBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -17,15 +17,14 @@ public:
 
     int slot() const { return slotIndex; }
 
-    // Shows the entry of the box's slot, and keeps showing it until the next call.
+    // Shows `text`, the slot's entry, until the next call.
     void showEntry(const QString& text);
 
 Q_SIGNALS:
-    // The box received the keyboard focus, for `reason`.
     void focusReceived(int slot, Qt::FocusReason reason);
-    // Left, Right or Delete went down in the box.
+    // Left, Right or Delete was pressed in the box.
     void keyDown(int slot, SlotKey key);
-    // A character was typed in the box: its code, with kBackspace and kEnter for those keys.
+    // A character was typed in the box: its code point, or kBackspace or kEnter for those keys.
     // Keys pressed with Ctrl, Alt or Meta type nothing.
     void characterTyped(int slot, char32_t c);
 
@@ -42,5 +41,5 @@ private:
     void restoreEntry();
 
     int slotIndex;
-    QString entryText; // what the game last put there
+    QString entryText; // from the last showEntry
 };

@@ -33,14 +33,13 @@ void TagReading::start(int wrapIndex)
             } catch (const std::bad_alloc&) {
                 pick = NoReading(ENOMEM);
             }
-            // Back on this object's thread; dropped if the object is gone by then.
+            // Queued to this object's thread; dropped if the object is destroyed first.
             QMetaObject::invokeMethod(
                 this, [this, pick = std::move(pick)]() mutable { finish(std::move(pick)); },
                 Qt::QueuedConnection);
         });
     } catch (const std::system_error& refused) {
-        // No thread to read on: the reading ends at once, as refused, in the event loop's turn,
-        // as every reading does.
+        // No thread: the reading ends refused, in the next event loop iteration like any other.
         QMetaObject::invokeMethod(
             this,
             [this, pick = NoReading(refused.code().value())]() mutable { finish(std::move(pick)); },

@@ -9,31 +9,32 @@
 
 #include <thread>
 
-// The reading of the tag file for a new game, on a thread of its own, so that the window goes
-// on painting and answering (a close, a signal) however slow the file is, and never re-enters
-// itself. While a reading is under way the application takes no input: keys, clicks and
-// shortcuts are dropped, and the focus stays where it is. One reading at a time.
+// Reads the tag file for a new game on a worker thread, so that the event loop goes on (painting,
+// a close, a signal) however slow the file is, with no nested event loop. While a reading is
+// under way the application's input is blocked (InputBlocker): keys, clicks and shortcuts are
+// dropped, and the focus stays where it is. One reading at a time.
 class TagReading : public QObject {
     Q_OBJECT
 public:
     // Reads `file` and draws from `random` (PickTag). Both must outlive this object, and nothing
-    // else may touch them while a reading is under way.
+    // else may use them while a reading is under way.
     TagReading(ByteSource& file, RandomSource& random, QObject* parent = nullptr);
-    // Gives up a reading under way, and waits for it to stop, which it does before its next
-    // piece.
+    // Abandons a reading under way and blocks until its thread stops, which it does before its
+    // next piece.
     ~TagReading() override;
 
     // Starts picking a tag for a board whose second line starts at cell `wrapIndex`; does
-    // nothing while a reading is under way. Where the system refuses the reading its thread or
-    // the memory it needs, the reading ends refused (NoReading), in the event loop's next turn.
+    // nothing while a reading is under way. If the system refuses the thread or the memory for
+    // it, the reading ends refused (NoReading) in the next event loop iteration.
     void start(int wrapIndex);
     bool underWay() const { return worker.joinable(); }
-    // Asks the reading under way to stop before its next piece; it then ends as abandoned.
+    // Asks the reading under way to stop before its next piece; it then ends abandoned, unless
+    // it had no piece left to read.
     void giveUp();
 
 Q_SIGNALS:
-    // The reading is over, on this object's thread: the tag, or why there is none. Input is
-    // taken again by then.
+    // Emitted on this object's thread when the reading is over: the tag, or why there is none.
+    // Input is unblocked by then.
     void picked(const TagPick& pick);
 
 private:
@@ -42,5 +43,5 @@ private:
     ByteSource& file;
     RandomSource& random;
     InputBlocker inputBlocker;
-    std::jthread worker; // a reading until it is joined; last: stopped and joined first
+    std::jthread worker; // joinable while a reading is under way; last, so destroyed first
 };

@@ -11,7 +11,7 @@
 
 namespace {
 
-// What the bar shows, of every part that the style can draw.
+// The parts of a title bar that this one shows.
 constexpr QStyle::SubControls kParts = QStyle::SC_TitleBarLabel | QStyle::SC_TitleBarSysMenu |
                                        QStyle::SC_TitleBarMinButton |
                                        QStyle::SC_TitleBarCloseButton;
@@ -21,8 +21,8 @@ bool IsButton(QStyle::SubControl part)
     return part == QStyle::SC_TitleBarMinButton || part == QStyle::SC_TitleBarCloseButton;
 }
 
-// `colour`, darkened as far as white letters on it need (a light highlight, such as KDE's blue).
-// Fusion's bar runs from a fifth lighter than it at the top.
+// Returns `colour` darkened until white text on it has a contrast ratio of at least 4.5:1 (for a
+// light highlight, such as Breeze's blue). Fusion's bar gradient starts 20% lighter at the top.
 QColor ReadableUnderWhite(QColor colour)
 {
     while (Contrast(Qt::white, colour.lighter(120)) < 4.5 && colour.value() > 0)
@@ -54,10 +54,10 @@ void TitleBar::initStyleOption(QStyleOptionTitleBar* option) const
     if (minimiseButton)
         option->titleBarFlags |= Qt::WindowMinimizeButtonHint;
     option->titleBarState = top->windowState();
-    // As Qt's MDI windows say it: the style reads the active look from both. Qt's Fusion draws
-    // the active bar in the highlight with white letters and glyphs, and an inactive one in the
-    // window's colour with black ones, which a dark palette makes illegible: there an inactive
-    // bar has the active look in a grey lighter than the window.
+    // Set the active state in both fields, as QMdiSubWindow does: styles read either. Fusion
+    // draws an active bar in the highlight colour with white text and glyphs, and an inactive one
+    // in the window colour with black ones, which is illegible on a dark palette; there an
+    // inactive bar gets the active look in a grey lighter than the window.
     const bool activeWindow = top->isActiveWindow();
     if (activeWindow || IsDark(option->palette)) {
         option->state |= QStyle::State_Active;
@@ -86,8 +86,7 @@ QSize TitleBar::sizeHint() const
     QStyleOptionTitleBar option;
     initStyleOption(&option);
     const int height = style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, this);
-    // The caption and, beside it, room for the icon and the buttons, each about as wide as the
-    // bar is high.
+    // The title, and room for the icon and the buttons, each about as wide as the bar is high.
     const int width = fontMetrics().horizontalAdvance(option.text) + 4 * height + 16;
     return {width, height};
 }
@@ -112,7 +111,7 @@ bool TitleBar::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::WindowStateChange:
-        // A fullscreen window shows nothing but itself.
+        // A full-screen window has no title bar.
         setVisible(!(window()->windowState() & Qt::WindowFullScreen));
         [[fallthrough]];
     case QEvent::WindowTitleChange:
@@ -153,8 +152,8 @@ void TitleBar::mousePressEvent(QMouseEvent* event)
 
 void TitleBar::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    // The game never maximises, but a compositor may (GNOME's super+Up): a double-click on the
-    // caption then gives the window its own size back, as it would any window's.
+    // The game never maximises, but a compositor may (GNOME's Super+Up); a double-click on the
+    // title then restores the window, as for any window.
     if (event->button() == Qt::LeftButton &&
         partAt(event->position().toPoint()) == QStyle::SC_TitleBarLabel && window()->isMaximized())
         window()->showNormal();
@@ -183,7 +182,7 @@ void TitleBar::mouseReleaseEvent(QMouseEvent* event)
     pressed = QStyle::SC_None;
     update();
     if (released != was)
-        return; // let go elsewhere: nothing happens, as with any button
+        return; // released outside the button: no click, as with any button
     if (was == QStyle::SC_TitleBarMinButton)
         window()->showMinimized();
     else

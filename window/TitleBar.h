@@ -5,26 +5,25 @@
 
 class QStyleOptionTitleBar;
 
-// The title bar of a top-level window that has no frame from the desktop: the window's icon
-// and caption, a minimise button when asked for, and a close box, drawn
-// by the style as it draws the title bars of Qt's MDI windows. Never a maximise button, and a
-// double-click on the caption maximises nothing; it restores a window that the compositor has
-// maximised.
+// The title bar of a top-level window that the desktop does not frame: the window's icon and
+// title, an optional minimise button and a close button, drawn by the style as for a
+// QMdiSubWindow. There is no maximise button, and a double-click on the title maximises nothing,
+// but restores a window that the compositor has maximised.
 //
-// A press on the caption lets the compositor move the window; a click on a button minimises or
-// closes it. It follows the window's caption, icon and activation by itself, and hides while the
-// window is fullscreen.
+// A press on the title lets the compositor move the window (QWindow::startSystemMove); a click
+// on a button minimises or closes it. It follows the window's title, icon and activation, and
+// hides while the window is full screen.
 class TitleBar : public QWidget {
     Q_OBJECT
 public:
-    // A title bar for `window`, whose child it becomes.
+    // Creates the bar as a child of `window`.
     TitleBar(QWidget* window, bool minimiseButton);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    // The part of the bar at `point` (in the bar's coordinates): SC_TitleBarLabel,
-    // SC_TitleBarMinButton, SC_TitleBarCloseButton or SC_TitleBarSysMenu; SC_None outside.
+    // Returns the part of the bar at `point`, in the bar's coordinates: SC_TitleBarLabel,
+    // SC_TitleBarMinButton, SC_TitleBarCloseButton or SC_TitleBarSysMenu; SC_None outside it.
     QStyle::SubControl partAt(const QPoint& point) const;
 
 protected:
@@ -40,6 +39,6 @@ private:
     void initStyleOption(QStyleOptionTitleBar* option) const;
 
     bool minimiseButton;
-    QStyle::SubControl pressed = QStyle::SC_None; // a button held down
+    QStyle::SubControl pressed = QStyle::SC_None; // the button held down
     QStyle::SubControl hovered = QStyle::SC_None;
 };
