@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
-// A scratch folder for generated tag files, removed with the object; the current directory stays.
+// A temporary folder for generated tag files, removed with the object. It does not change the
+// current directory.
 struct ScratchFolder : TempFolder {
     ScratchFolder() : TempFolder(Enter::No) {}
 };
 
-// The sample tags, the material that generated files are made of.
+// Returns the sample tags, from which the generated files are made.
 inline std::vector<std::string> SampleTags()
 {
     std::vector<std::string> tags;
@@ -41,8 +42,8 @@ inline void WriteTagFile(const std::filesystem::path& folder, long lines)
     out << block;
 }
 
-// Writes `folder`/tags.txt as `bytes` bytes: one line without a line end, or, with
-// `lineLength`, lines of that many letters.
+// Writes `bytes` bytes to `folder`/tags.txt: one line without a line end, or, when `lineLength`
+// is positive, lines of that many letters.
 inline void WriteFileOfSize(const std::filesystem::path& folder, long long bytes, long lineLength)
 {
     std::ofstream out(folder / "tags.txt", std::ios::binary | std::ios::trunc);

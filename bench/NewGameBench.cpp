@@ -1,9 +1,9 @@
-// New Game against floors that each read the same file for the same line r in the same
-// iteration: a block count of the line ends with no work for each line (read(2) into a buffer as
-// large as the game's and a count of its LFs; then again up to the buffer that holds line r, and
-// the line itself), counted 16 bytes at a time and, as a second floor, with std::count; and
-// `wc -l`, run twice, on the same file. The ratios are New Game's time over each floor's; the
-// read path's guard (at the end of NewGameAgainstFloors) is stated against the block count.
+// New Game against floors: baselines that, in each iteration, read the same file up to the same
+// line r with no work per line. The block count reads the file with read(2) into a buffer the
+// size of the game's and counts its LFs, then reads again up to the buffer that holds line r and
+// finds that line; it counts 16 bytes at a time and, as a second floor, with std::count. The
+// third floor is `wc -l`, run twice on the file. The ratios are New Game's time over each floor's;
+// the read path's guard (at the end of NewGameAgainstFloors) is against the block count.
 
 #include "BenchFiles.h"
 #include "FileSource.h"
@@ -29,9 +29,9 @@ namespace {
 
 alignas(4096) std::array<char, kTagFileBufferBytes> floorBuffer;
 
-// The LFs of `size` bytes, counted 16 at a time with the compiler's vector extensions: each
-// byte's count goes into a lane of its own, added up every 255 steps. Several times faster than
-// std::count, which the compiler does not vectorise at -O2.
+// Returns the number of LFs in `size` bytes, counted 16 at a time with GCC's vector extensions:
+// each byte position has its own lane, summed every 255 steps before a lane can overflow. Several
+// times faster than std::count, which GCC does not vectorise at -O2.
 long CountLineFeeds(const char* bytes, std::size_t size)
 {
     using Bytes16 = unsigned char __attribute__((vector_size(16)));
@@ -52,7 +52,7 @@ long CountLineFeeds(const char* bytes, std::size_t size)
     return total + std::count(bytes + i, bytes + size, '\n');
 }
 
-// The plain way, which g++ 12 does not vectorise at -O2: it shows what counting 16 at a time saves.
+// The plain way, which GCC 12 does not vectorise at -O2: it shows what counting 16 at a time saves.
 long CountLineFeedsWithStdCount(const char* bytes, std::size_t size)
 {
     return std::count(bytes, bytes + size, '\n');
@@ -95,7 +95,7 @@ long WcTwice(const std::string& file)
     return lines;
 }
 
-// Hands out the draws that make PickTag choose line r of `count`.
+// Returns the draws that make PickTag choose line r of `count`.
 struct ChosenLine : RandomSource {
     long count = 1;
     long r = 0;
@@ -130,7 +130,7 @@ void NewGameAgainstFloors(benchmark::State& state, Pick pick)
     Puzzle puzzle(board, random, tagFile);
     puzzle.SetWrapIndex(44);
     std::mt19937 chance(12345);
-    BlockCount<CountLineFeeds>(file.c_str(), 0); // into the page cache
+    BlockCount<CountLineFeeds>(file.c_str(), 0); // warms the page cache
 
     double newGame = 0, blockCount = 0, stdCount = 0, wc = 0;
     for (auto _ : state) {
@@ -163,9 +163,9 @@ void NewGameAgainstFloors(benchmark::State& state, Pick pick)
     state.counters["vs_stdcount"] = benchmark::Counter(newGame / stdCount);
     state.counters["vs_wc"] = benchmark::Counter(newGame / wc);
 
-    // The guard that the read path keeps: within 3x the block count on a million sample lines,
-    // and within a second on 64 MiB of one-byte lines, the most that a tag file may be. A run
-    // that misses it says so on standard error and in its counter `guard` (1 met, 0 missed).
+    // The read path's guard: within 3x the block count on a million sample lines, and within a
+    // second on 64 MiB of one-byte lines, the largest tag file. A run that misses it says so on
+    // standard error and sets the counter `guard` to 0 (1 when met).
     bool met = true;
     if (state.range(1) == 0 && lines == 1000000 && newGame > 3 * blockCount) {
         std::fprintf(stderr, "GUARD MISSED: New Game takes %.2f times the block count\n",
@@ -192,7 +192,7 @@ void BM_NewGameNearLastLine(benchmark::State& state)
 }
 
 // Lines of sample tags, and lines of one byte each: 5,000,000 (10 MB) and 33,554,432 (64 MiB,
-// the most that a tag file may be), each five times over.
+// the largest tag file); each run five times.
 void Files(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->Args({1000, 0})->Args({100000, 0})->Args({1000000, 0})->Args({5000000, 1});

@@ -1,5 +1,5 @@
-// newgame_probe: starts one game on tags.txt in the current directory and prints how it went
-// and the process's peak resident memory: "started <kB>" or "failed <kB>".
+// newgame_probe: starts one game on tags.txt in the current directory and prints the outcome and
+// the process's peak resident memory: "started <kB>" or "failed <kB>".
 
 #include "ClockSeededRandom.h"
 #include "FileSource.h"

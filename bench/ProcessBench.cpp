@@ -1,5 +1,5 @@
-// What a whole process costs: the peak memory of New Game on huge files, and the start-up of
-// the game window against a bare one.
+// Whole-process costs: New Game's peak memory on huge files, and the game window's start-up time
+// against a bare window's.
 
 #include "BenchFiles.h"
 
@@ -37,8 +37,8 @@ long PeakKilobytes(const std::filesystem::path& folder, std::string* outcome = n
     return kilobytes;
 }
 
-// 0: a file of 1 kB; 1: a file of 60 MB of short lines; 2: one line of 60 MB, no line end.
-// 60 MB is just below the most that a tag file may be.
+// 0: a file of 1 kB; 1: 60 MB of short lines; 2: one line of 60 MB without a line end. 60 MB is
+// just below kMaxTagFileBytes.
 void BM_NewGamePeakMemory(benchmark::State& state)
 {
     ScratchFolder small, folder;
@@ -65,7 +65,7 @@ void BM_NewGamePeakMemory(benchmark::State& state)
     state.counters["above_1kB_file_MB"] = (peak - baseline) / 1024.0;
 }
 
-// Start-up to the first frame, offscreen, of the game and of a bare window, one after the other.
+// The time to the first frame, offscreen, of the game window and of a bare window, alternately.
 void BM_StartUp(benchmark::State& state)
 {
     ScratchFolder folder;
@@ -75,7 +75,7 @@ void BM_StartUp(benchmark::State& state)
         Run(folder.path, std::string(GLORVANE_STARTUP_PROBE) + " " + mode);
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
-    time("game"); // the libraries into the page cache
+    time("game"); // warms the page cache with the libraries
     time("bare");
     double game = 0, bare = 0;
     for (auto _ : state) {

@@ -1,6 +1,6 @@
 // startup_probe game|bare: starts the game window (on tags.txt in the current directory) or a
-// bare main window with one label, offscreen, and ends the process as soon as the window has
-// painted its first frame.
+// bare main window with one label, offscreen, and exits as soon as the window has painted its
+// first frame.
 
 #include "ClockSeededRandom.h"
 #include "FrmMain.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-// Ends the process right after the first paint of the window it watches.
+// Exits the process right after the first paint of the window it filters.
 class FirstFrame : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override

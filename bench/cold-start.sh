@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# cold-start.sh GAME [SCALE] [RUNS]: how much later the game's first window comes on weston with
-# XWayland (at SCALE, 1 unless given) when weston's XWayland is not running yet, as on the first X
-# client of a session, than when it runs already. Each run starts a fresh weston, for a cold start
-# and for a warm one (its XWayland started and answering before the game), RUNS pairs in all (10
-# unless given), side by side; each says which road the game took (xcb: XWayland, wayland:
-# natively) and the time from its start to its first window: its X window shown, or its first
-# buffer attached natively. Then the medians and their ratio. A benchmark, never a test.
+# cold-start.sh GAME [SCALE] [RUNS]: how much later the game's first window appears on weston with
+# XWayland (at SCALE, default 1) when weston's XWayland is not running yet, as for the first X
+# client of a session, than when it is already running. Each run starts a fresh weston, once cold
+# and once warm (its XWayland started and answering before the game), RUNS pairs in all (default
+# 10). Each run prints the platform plugin that the game used (xcb: XWayland; wayland: native)
+# and the time from its start to its first window: its X window shown, or its first buffer
+# attached on Wayland. Then the medians and their ratio. A benchmark, not a test.
 set -euo pipefail
 game=$(readlink -f "$1") scale=${2:-1} runs=${3:-10}
 export game # for start_game
