@@ -20,5 +20,5 @@ start_game game 'Abba, cab!' DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRESS="$DBUS_
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
 window=$(wait_for_window "$pid") || { tail -n 30 "$log"; fail "the game showed no window"; }
 xdotool windowfocus --sync "$window" key a
-# It reads until the board says what it should, or says what it does not.
+# Reads until the board reads as expected, or reports the differences.
 /usr/bin/python3 "$here/read-board.py" org.glorvane.glorvane

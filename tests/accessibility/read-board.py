@@ -22,7 +22,7 @@ def find_app(name):
 
 
 def showing(node):
-    """The controls that are on screen, in the order of the tree."""
+    """Yields the controls that are showing, in tree order."""
     for child in node:
         if child is None:
             continue
@@ -47,7 +47,7 @@ def text_of(node):
 
 
 def differences(app):
-    """What the board reads other than it should, and the number of controls read."""
+    """Returns how the board differs from what it should read, and the number of controls read."""
     frames = [node for node in app if node is not None and node.getRoleName() == "frame"]
     if not frames or frames[0].name != "Glorvane":
         return [f"no window named Glorvane: {[f.name for f in frames]}"], 0

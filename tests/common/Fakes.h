@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
-// A board that writes down every call, e.g. "ShowSlot 3 Q" or "ShowEntry 0 ''", and counts
+// A board that records every call as text, e.g. "ShowSlot 3 Q" or "ShowEntry 0 ''", and counts
 // the win messages.
 class RecordingBoard : public Board {
 public:
     std::vector<std::string> calls;
     int winMessages = 0;
-    // Run once, while the next win message is open, as a command of the window's may be.
+    // Called once while the next win message is open, as a window command may be.
     std::function<void()> whileTheWinShows;
 
     void ShowCells(const std::vector<TagCell>& cells) override
@@ -44,7 +44,7 @@ public:
     void MoveFocus(int m) override { calls.push_back("MoveFocus " + std::to_string(m)); }
 };
 
-// Hands out a fixed list of numbers, then `then` for ever; counts reseeds and draws.
+// Returns the numbers of `script`, then `then` for ever; counts the reseeds and draws.
 class ScriptedRandom : public RandomSource {
 public:
     explicit ScriptedRandom(std::vector<double> script = {}, double then = 0.0)
@@ -52,7 +52,7 @@ public:
     {
     }
 
-    // The number that Draw(random, n) turns into j.
+    // Returns the value that Draw(random, n) turns into j.
     static double Picking(int j, int n) { return (j + 0.5) / n; }
 
     void Reseed() override { ++reseeds; }

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-// Bytes in memory, read as a tag file would be: for the tests and the fuzzer. It can be told to
-// hand out at most `piece` bytes at a time, and to keep its size to itself, as a file of /proc
+// Bytes in memory as a ByteSource, for the tests and the fuzzer; `bytes` must outlive it. It can
+// give at most `piece` bytes per Read, and hide its size (Size() returns 0) as a file in /proc
 // does.
 class MemorySource : public ByteSource {
 public:
@@ -19,7 +19,7 @@ public:
 
     std::size_t piece = static_cast<std::size_t>(-1); // the most bytes that one Read gives
     bool sizeKnown = true;
-    int opens = 0; // how often it was opened
+    int opens = 0; // the number of Open calls
 
     Outcome Open() override
     {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-// A refusal as a few words for the tests' tables, the system's errors by their names:
+// Returns a few words for `refusal`, for the tests' tables, with errno values by name:
 // "ENOENT", "not a regular file", "would wait", "larger than 13 bytes", "changed",
 // "no line of 1 to 80 cells", "not there, nor in /a, /b"; "" for none.
 inline std::string Described(const Refusal& refusal)

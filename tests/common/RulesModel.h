@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-// The rules of the game, kept apart from the game's own state, for the tests that play it at
-// random and compare: the entries and their marks, the focus, the wins, written here again as
-// plainly as they read, so that a fault in the game's own code of them shows as a difference.
+// The game's rules, written again as plainly as they read and apart from the game's code, for the
+// tests that play at random and compare: the entries and their current flags, the focus, the
+// wins. A fault in the game's code for them shows as a difference.
 //
 // What it cannot catch: a new game's tag, cells and key are copied from the game (NewGame), so a
 // fault in picking the tag, laying it out or making the key goes unseen here (the puzzle's own
@@ -27,7 +27,7 @@ struct RulesModel {
     int wins = 0;  // win messages shown since the model began
     int focus = 0; // the box with the keyboard focus
 
-    // The boxes shown: the used slots, and box 0 always.
+    // Returns the number of boxes shown: the used slots, and box 0 always.
     int Shown() const { return std::max(lastSlot, 0) + 1; }
     // The used slot after box k, and before it, each wrapping round; -1 before box 0 when no
     // slot is used.
@@ -52,7 +52,7 @@ struct RulesModel {
             ++wins;
         }
     }
-    // Box k gains the focus: of the used slots, k alone is current.
+    // Box k gets the focus: k becomes the only current slot among the used ones.
     void Gain(int k)
     {
         focus = k;

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-// The lines of `text` by the plain rule, a byte at a time, for the tests to hold the reader to:
+// Returns the lines of `text` by the plain rule, a byte at a time, to check the reader against:
 // LF, CR LF and a lone CR each end a line, and a line end at the very end starts no further line.
 inline std::vector<std::string> SplitLines(std::string_view text)
 {

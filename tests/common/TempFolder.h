@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-// A folder of its own, made fresh with mkdtemp (never one that was there), removed with the
-// object. With `enter`, it is the current directory while the object lives.
+// A new temporary folder (mkdtemp), removed with its contents when the object is destroyed. With
+// Enter::Yes it is the current directory for the object's lifetime.
 class TempFolder {
 public:
     enum class Enter { Yes, No };
@@ -37,7 +37,7 @@ public:
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    // Writes `bytes` to `name` in this folder, exactly as given.
+    // Writes `bytes`, byte for byte, to `name` relative to this folder; returns the file's path.
     std::filesystem::path Write(std::string_view bytes, const std::string& name = "tags.txt") const
     {
         const auto file = path / name;

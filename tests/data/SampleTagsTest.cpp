@@ -17,9 +17,9 @@
 #include <utility>
 #include <vector>
 
-// The sample tags as they ship, data/tags.txt of the source tree, held to what every sample tag
-// must be: a fair puzzle that the board lays out whole, unlike every other, with openings and
-// lengths that vary, as many as the README and the packaging say. check-spelling.sh, beside this
+// Checks the shipped sample tags, data/tags.txt, against what every sample tag must be: a fair
+// puzzle that fits the board, unlike every other tag, with varied openings and lengths, and as
+// many as the README and the packaging say. check-spelling.sh, beside this
 // file, checks their spelling. A failure names the line as data/tags.txt:number: text.
 
 namespace {
@@ -38,7 +38,7 @@ struct Tag {
     std::string text;
 };
 
-// The lines of data/tags.txt, split as the game splits them.
+// Returns the lines of data/tags.txt, split as the game splits them.
 const std::vector<Tag>& SampleTags()
 {
     static const std::vector<Tag> tags = [] {
@@ -60,9 +60,9 @@ std::string Named(std::size_t number)
     return Named(SampleTags().at(number - 1));
 }
 
-// The words of `text` as its openings and runs of words are compared: split at spaces, in lower
-// case, and with everything but the letters and digits of ASCII dropped ("Don't" is "dont",
-// "Wi-Fi" is "wifi", a dash alone is no word).
+// Returns the words of `text` as openings and runs of words compare them: split at spaces, in
+// lower case, with everything but ASCII letters and digits dropped ("Don't" is "dont", "Wi-Fi" is
+// "wifi", a lone dash is no word).
 std::vector<std::string> Words(const std::string& text)
 {
     std::vector<std::string> words;
@@ -81,7 +81,7 @@ std::vector<std::string> Words(const std::string& text)
     return words;
 }
 
-// Words first..first + count - 1 of `words`, joined by spaces.
+// Returns words first..first + count - 1 of `words`, joined by spaces.
 std::string Joined(const std::vector<std::string>& words, std::size_t first, std::size_t count)
 {
     std::string joined;
@@ -98,8 +98,8 @@ std::size_t CharacterCount(const std::string& line)
 }
 
 // Every character is printable ASCII, so that every letter of a tag is one to solve (an accented
-// letter or a curly quote stands on the board as it is), and no space stands at either end or
-// beside another, where it would be a cell that the player cannot see.
+// letter or a curly quote is shown as it is), and there is no space at either end or next to
+// another, where it would be a cell that the player cannot see.
 TEST(SampleTags, arePlainAsciiWithSingleSpacesInside)
 {
     ASSERT_FALSE(SampleTags().empty()) << "data/tags.txt holds no line";
@@ -113,10 +113,9 @@ TEST(SampleTags, arePlainAsciiWithSingleSpacesInside)
     }
 }
 
-// Twenty letters or more, as a shorter cryptogram has too many answers that fit; and the line
-// as the game lays it out on its window, 727 pixels wide (FrmMain's client area), whose second
-// row starts at cell ComputeWrapIndex(727), with the hyphen or space that the break may add,
-// fits the board's cells.
+// At least twenty letters, as a shorter cryptogram has too many solutions; and the line, laid out
+// as on the 727-pixel client area (the second line starting at cell ComputeWrapIndex(727)), with
+// the hyphen or space that the break may add, fits the board's cells.
 TEST(SampleTags, eachHasTwentyLettersOrMoreAndFitsTheBoard)
 {
     const int wrapIndex = ComputeWrapIndex(727);
@@ -201,8 +200,8 @@ TEST(SampleTags, areFortyPercentOrMoreOfFiftyToEightyCharacters)
         << longLines << " of " << lineCount << " lines are 50 to 80 characters long";
 }
 
-// The number written in `text` just before `before`, its thousands apart with commas ("1,629"),
-// or -1 where there is none.
+// Returns the number written in `text` just before `before`, with commas between thousands
+// ("1,629"), or -1 if there is none.
 long NumberBefore(const std::string& text, const std::string& before)
 {
     const std::size_t at = text.find(before);

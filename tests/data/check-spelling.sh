@@ -14,7 +14,7 @@ tags=$1 list=$2
 command -v hunspell >/dev/null ||
     { echo "hunspell is missing: apt-get install hunspell hunspell-en-us" >&2; exit 1; }
 # shellcheck source=../common/checks.sh
-. "$(dirname "$0")/../common/checks.sh" # C.UTF-8, whose character set hunspell reads by
+. "$(dirname "$0")/../common/checks.sh" # for C.UTF-8, the character set that hunspell reads in
 
 words=$work/words
 sed -e 's/#.*//' -e 's/[[:space:]]*$//' -e 's/^[[:space:]]*//' -e '/^$/d' "$list" >"$words"

@@ -1,10 +1,10 @@
 // Feeds arbitrary bytes to the game as its tag file, from memory. The first three bytes choose
-// how the file is read (the reader's buffer size, how much the source gives at a time and
-// whether it tells its size, the line break); the rest is the file. The fuzzer checks the
-// reader's three ways of reading against a plain splitter, starts a game and checks that it took
-// the line that the draw named, then plays the commands that the same bytes spell: the cheap
-// invariants after every step, and the whole game against a model of the rules at the end. A
-// broken invariant aborts with a message.
+// how the file is read (the reader's buffer size, how much the source gives per Read and whether
+// it reports its size, the line break); the rest is the file. The fuzzer checks the reader's
+// three ways of reading against a plain splitter, starts a game and checks that it took the line
+// that the draw chose, then plays the commands that the same bytes encode: the cheap invariants
+// after every step, and the whole game against a model of the rules at the end. A broken
+// invariant aborts with a message.
 
 #include "Letters.h"
 #include "LineBreak.h"
@@ -17,7 +17,6 @@
 #include "TextEncoding.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -35,10 +34,10 @@ void Require(bool holds, const char* invariant)
     }
 }
 
-// How the bytes are read, and the file itself.
+// How the file is read, and the file itself.
 struct Input {
     std::size_t bufferBytes = kTagFileBufferBytes;
-    std::size_t piece = static_cast<std::size_t>(-1); // the most that one read of the source gives
+    std::size_t piece = static_cast<std::size_t>(-1); // the most bytes that one Read gives
     bool sizeKnown = true;
     int wrapIndex = 44;
     std::string_view file;
@@ -51,8 +50,8 @@ Input Parse(const std::uint8_t* data, std::size_t size)
     if (size < 3)
         return input;
     input.file.remove_prefix(3);
-    // Mostly tiny buffers, so that lines, line ends and byte-order marks meet their edges; now
-    // and then the game's own.
+    // Mostly tiny buffers, so that lines, line ends and byte-order marks cross buffer boundaries;
+    // now and then the game's own size.
     input.bufferBytes = data[0] < 240   ? 4 + data[0] % 70
                         : data[0] < 254 ? 64 * (data[0] - 236)
                                         : input.bufferBytes;
@@ -64,8 +63,8 @@ Input Parse(const std::uint8_t* data, std::size_t size)
     return input;
 }
 
-// The bytes of a UTF-16 file after its mark, as UTF-8, by the plain rule: a pair of surrogates
-// is one character; a lone surrogate, or a last odd byte, is U+FFFD.
+// Returns the bytes of a UTF-16 file after its mark as UTF-8, by the plain rule: a surrogate pair
+// is one character; a lone surrogate, or an odd last byte, is U+FFFD.
 std::string FromUtf16(std::string_view bytes, bool bigEndian)
 {
     std::vector<std::uint32_t> units;
@@ -90,12 +89,12 @@ std::string FromUtf16(std::string_view bytes, bool bigEndian)
     return out;
 }
 
-// A line longer than a tag can be, written as no held line can be: one byte longer.
+// Stands for a line longer than a tag can be: one byte longer than any line the reader holds.
 const std::string kLong(kMaxTagBytes + 1, '\0');
 
-// The lines of the file by the plain rule: a UTF-8 byte-order mark at the start is skipped, and a
-// UTF-16 one makes the rest UTF-16; LF, CR LF and a lone CR end a line; a line end at the very end
-// starts no further line. A line longer than a tag can be is written kLong.
+// Returns the lines of the file by the plain rule: a UTF-8 byte-order mark at the start is
+// skipped, and a UTF-16 one makes the rest UTF-16; LF, CR LF and a lone CR end a line; a line end
+// at the end of the file starts no further line. A line longer than a tag can be is kLong.
 std::vector<std::string> LinesByTheRule(std::string_view file)
 {
     std::string text(file);
@@ -111,7 +110,7 @@ std::vector<std::string> LinesByTheRule(std::string_view file)
     return lines;
 }
 
-// Whether a line lays out in no more cells than the board has, once the line break is fitted.
+// True when a line takes no more cells than the board has, after the line-break adjustment.
 bool FitsTheBoard(std::string_view line, int wrapIndex)
 {
     std::u32string decoded;
@@ -119,7 +118,7 @@ bool FitsTheBoard(std::string_view line, int wrapIndex)
     return LaidOutLength(decoded, wrapIndex) <= static_cast<std::size_t>(kBoardCells);
 }
 
-// The rule for a tag: 1 to 80 cells once the line break is fitted.
+// The rule for a tag: 1 to 80 cells after the line-break adjustment.
 bool Playable(const std::string& line, int wrapIndex)
 {
     return !line.empty() && line != kLong && FitsTheBoard(line, wrapIndex);
@@ -175,7 +174,8 @@ std::vector<std::string> CheckReader(const Input& input)
     return playable;
 }
 
-// A board that checks what it is asked to show and plays the window's part in focus moves.
+// A board that checks each call and, as the window does, reports each focus move back to the
+// puzzle (FocusGained), and moves the focus to box 0 when its box is hidden.
 struct CheckingBoard : Board {
     Puzzle* puzzle = nullptr;
     int focusedBox = 0;
@@ -212,9 +212,9 @@ struct CheckingBoard : Board {
     }
 };
 
-// Hands out numbers from the input's hash, starting again at each reseeding, and keeps the
-// first draw of the first reseeding, which picks the line. (splitmix64: cheap, as the real
-// source, a Mersenne Twister with its tests of its own, is not.)
+// Returns numbers from a hash of the input, restarting at each Reseed, and keeps the first draw
+// after the first Reseed, which chooses the line. It uses splitmix64, which is cheap; the real
+// source, a Mersenne Twister, has tests of its own.
 struct RecordingRandom : RandomSource {
     explicit RecordingRandom(std::uint64_t seed) : seed(seed) {}
     void Reseed() override
@@ -249,7 +249,7 @@ std::uint64_t Hash(const std::uint8_t* data, std::size_t size)
     return hash;
 }
 
-// The row of the game's cells.
+// Returns one row of the game's cells.
 std::string Row(const PuzzleState& s, std::string TagCell::*field)
 {
     std::string row;
@@ -258,7 +258,7 @@ std::string Row(const PuzzleState& s, std::string TagCell::*field)
     return row;
 }
 
-// The tag that the game should have laid out from `line`.
+// Returns the tag that the game should have laid out from `line`.
 std::string LaidOut(const std::string& line, int wrapIndex)
 {
     std::u32string tag;
@@ -283,8 +283,8 @@ void CheckAgainstModel(const PuzzleState& s, const RulesModel& model, const Chec
     Require(board.focusedBox == model.focus, "the focus as the model has it");
 }
 
-// Plays the commands that the bytes spell, two bytes a command and at most 40 of them, one new
-// game among them at most, on the game and on the model.
+// Plays the commands that the bytes encode, two bytes a command and at most 40 of them, with at
+// most one new game, on the game and on the model.
 void Play(Puzzle& puzzle, CheckingBoard& board, RulesModel& model, std::string_view bytes)
 {
     const std::size_t steps = std::min<std::size_t>(bytes.size() / 2, 40);

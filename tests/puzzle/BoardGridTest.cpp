@@ -23,8 +23,8 @@ TEST(ComputeWrapIndex, putsTheFirstCellBeyondTheRightMarginOnTheSecondLine)
         EXPECT_EQ(ComputeWrapIndex(c.width), c.wrapIndex) << "width " << c.width;
 }
 
-// Left, top, width and height of each control, on the client area of 727 pixels and on a
-// narrow one, 400 pixels wide, where the slots run onto the second line too.
+// The geometry (left, top, width, height) of each control on the 727-pixel client area, and on a
+// narrow one, 400 pixels wide, where the slots wrap onto the second line too.
 TEST(PlaceOnBoard, putsEveryControlOnTheBoardsGrid)
 {
     const struct {
@@ -49,7 +49,7 @@ TEST(PlaceOnBoard, putsEveryControlOnTheBoardsGrid)
         {"cipher 43", BoardRow::Cipher, 43, 727, {696, 176, 17, 25}},
         {"cipher 44", BoardRow::Cipher, 44, 727, {8, 232, 17, 25}},
         {"cipher 79", BoardRow::Cipher, 79, 727, {568, 232, 17, 25}},
-        // 400 pixels: 24 cells on line one, and 16 slots.
+        // 400 pixels: 24 cells and 16 slots on the first line.
         {"narrow: cipher 23", BoardRow::Cipher, 23, 400, {376, 176, 17, 25}},
         {"narrow: cipher 24", BoardRow::Cipher, 24, 400, {8, 232, 17, 25}},
         {"narrow: slot letter 15", BoardRow::SlotLetter, 15, 400, {376, 32, 17, 25}},

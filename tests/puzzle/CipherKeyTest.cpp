@@ -45,8 +45,8 @@ TEST(MakeKey, withASourceOfZerosShiftsTheAlphabetByOne)
 
 TEST(MakeKey, rescansUntilADrawMovesTheFixedLetterAway)
 {
-    // The shuffle leaves Z in place; the removal then draws Z's own position three times, which
-    // changes nothing, before it draws A and swaps.
+    // The shuffle leaves Z in place; the fix-up then draws Z's own position three times, a
+    // swap with itself, before it draws A.
     std::vector<double> script(25, ScriptedRandom::Picking(0, 26));
     script.push_back(ScriptedRandom::Picking(25, 26));
     for (int j : {25, 25, 25, 0})

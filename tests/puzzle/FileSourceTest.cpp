@@ -45,7 +45,7 @@ TEST(FileSource, givesTheSystemsErrorForAFileItMayNotRead)
     folder.Write("a tag\n");
     chmod("tags.txt", 0);
     chmod(folder.path.c_str(), 0755);
-    // As an ordinary user, since root may read anything.
+    // As an unprivileged user, since root can read anything.
     EXPECT_EXIT(
         {
             if (geteuid() == 0 && setuid(65534) != 0)
@@ -57,23 +57,23 @@ TEST(FileSource, givesTheSystemsErrorForAFileItMayNotRead)
         ::testing::ExitedWithCode(0), "^EACCES$");
 }
 
-// A pipe opened for reading waits for a writer, for ever if none comes. Put in the place of
-// tags.txt between any check and the opening, it must still be refused at once.
+// Opening a FIFO for reading blocks until a writer opens it. A FIFO named tags.txt, even one put
+// there after some earlier check, must be refused without blocking.
 TEST(FileSource, opensAPipeWithoutWaitingForAWriter)
 {
     TempFolder folder;
     ASSERT_EQ(mkfifo("tags.txt", 0600), 0);
     EXPECT_EXIT(
         {
-            alarm(10); // a wait ends the test instead of hanging it
+            alarm(10); // a blocked open fails the test instead of hanging it
             FileSource source(kTagFileName);
             std::_Exit(Described(source.Open().refusal) == "not a regular file" ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }
 
-// "tags.txt" is opened as such, relative to the current directory, never by its full path,
-// which may be longer than the system takes.
+// "tags.txt" is opened relative to the current directory, never by its absolute path, which may
+// be longer than PATH_MAX.
 TEST(FileSource, opensTheFileInAFolderWhosePathIsTooLongToName)
 {
     TempFolder folder;
@@ -92,7 +92,7 @@ TEST(FileSource, opensTheFileInAFolderWhosePathIsTooLongToName)
     const std::string name = source.Name();
     EXPECT_TRUE(name.ends_with("/tags.txt") || name == "tags.txt") << name;
     source.Close();
-    // Removed a level at a time: no full path of it can be named.
+    // Removed one level at a time, as the absolute path is too long to use.
     std::remove(kTagFileName);
     for (int depth = 0; depth < 25; ++depth) {
         ASSERT_EQ(chdir(".."), 0);

@@ -11,9 +11,9 @@
 
 #include <string>
 
-// A puzzle on a recording board, reading tags.txt in a folder of its own. With a source of zeros
-// the key shifts the alphabet by one (A is shown as Z, B as A, ...) and the pick is always the
-// file's last playable line.
+// A puzzle on a RecordingBoard, reading tags.txt in a temporary folder. With a source of zeros the
+// key shifts the alphabet by one (A is shown as Z, B as A, ...) and the pick is always the file's
+// last playable line.
 struct GameFixture : ::testing::Test {
     TempFolder folder;
     RecordingBoard board;
@@ -25,7 +25,7 @@ struct GameFixture : ::testing::Test {
 
     const PuzzleState& state() const { return puzzle.state(); }
 
-    // Starts a game on `tag` and forgets the board calls made so far.
+    // Starts a game on `tag`; board.calls then holds only the new game's calls.
     void Start(const std::string& tag)
     {
         folder.Write(tag + "\n");
@@ -34,7 +34,7 @@ struct GameFixture : ::testing::Test {
         ASSERT_TRUE(outcome.done()) << Described(outcome.refusal);
     }
 
-    // One row of the board as text: a character for each cell, "_" for an empty text.
+    // Returns one row of the board as text: a character for each cell, "_" for an empty one.
     std::string Row(std::string TagCell::*field) const
     {
         std::string row;
@@ -43,7 +43,7 @@ struct GameFixture : ::testing::Test {
         return row;
     }
 
-    // The texts of slots 0..count - 1, "_" for an empty one.
+    // Returns the entries of slots 0..count - 1, "_" for an empty one.
     std::string Entries(int count) const
     {
         std::string texts;

@@ -17,7 +17,7 @@ TEST(UpperCase, capitalisesSmallLettersAndNeverMakesANewAsciiLetter)
         {U'\u00E9', U'\u00C9'}, // é
         {U'\u00F7', U'\u00F7'}, // division sign
         {U'\u00FF', U'\u0178'}, // ÿ
-        {U'\u00DF', U'\u00DF'}, // ß has no one-letter capital
+        {U'\u00DF', U'\u00DF'}, // ß has no one-character upper case
         {U'\u0101', U'\u0100'}, // ā
         {U'\u013A', U'\u0139'}, // ĺ
         {U'\u017E', U'\u017D'}, // ž

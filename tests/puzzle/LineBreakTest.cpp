@@ -4,7 +4,7 @@
 
 namespace {
 
-// Tags written in lower case and letters x, so that the expected text shows what moved.
+// Tags in lower case, or runs of x, so that the expected text shows what moved.
 struct BreakCase {
     const char* name;
     std::u32string tag;

@@ -115,7 +115,7 @@ TEST_F(NewGameTest, reseedsForThePickAndForTheKeyOfEachGame)
     EXPECT_EQ(other.state().lastCell, 2) << "line 1, \"one\"";
 }
 
-// Two games on the real clock-seeded source: other tags and other keys, not the same again.
+// Games on the real clock-seeded source get different tags and keys.
 TEST_F(NewGameTest, givesAFreshTagAndKeyInEachGame)
 {
     std::string lines;
@@ -139,8 +139,8 @@ TEST_F(NewGameTest, givesAFreshTagAndKeyInEachGame)
 }
 
 // A tag file that cannot be opened, one without a line to play, and one too large to read: the
-// game stays exactly as it was, a win already shown included, and the board is asked for
-// nothing. What the game says of each is PickTag's.
+// game stays exactly as it was, including a win already shown, and the board gets no call. The
+// refusals themselves are PickTag's tests.
 TEST_F(NewGameTest, leavesTheGameAsItWasWhenTheTagFileFails)
 {
     const struct {
@@ -166,7 +166,7 @@ TEST_F(NewGameTest, leavesTheGameAsItWasWhenTheTagFileFails)
             EXPECT_TRUE(puzzle.NewGame().failed()) << c.name;
             EXPECT_EQ(state(), before) << c.name;
             EXPECT_EQ(board.calls, std::vector<std::string>{}) << c.name;
-            // The game goes on: solved again, it is still the won game, with no second win.
+            // The game goes on: solving it again shows no second win message.
             const int wins = board.winMessages;
             puzzle.SolveAllSlots();
             EXPECT_EQ(board.winMessages, wins + (won ? 0 : 1)) << c.name << (won ? ", won" : "");
@@ -174,7 +174,7 @@ TEST_F(NewGameTest, leavesTheGameAsItWasWhenTheTagFileFails)
     }
 }
 
-// The reading is given up when the player asks to end the program.
+// The reading is abandoned when the player asks to quit.
 TEST_F(NewGameTest, leavesTheGameAsItWasWhenTheReadingIsAbandoned)
 {
     Start("Abba, cab!");

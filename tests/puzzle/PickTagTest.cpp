@@ -2,7 +2,6 @@
 
 #include "Fakes.h"
 #include "FileSource.h"
-#include "LineBreak.h"
 #include "MemorySource.h"
 #include "Refusals.h"
 #include "TempFolder.h"
@@ -103,7 +102,7 @@ TEST(PickTag, readsTheCurrentDirectoryAtTheTimeOfTheCall)
     EXPECT_EQ(Pick(file, 0, 1), "from the first folder");
 }
 
-// Counts how often a reading asks whether to go on, and says to stop at the `stopAt`-th time.
+// Counts the calls of keepReading, and returns false at the `stopAt`-th.
 struct Asked {
     int count = 0;
     int stopAt = -1; // never
@@ -124,9 +123,8 @@ TEST(PickTag, reseedsOnceAndAsksBeforeEachPiece)
     EXPECT_GE(asked.count, 2) << "asked at least once a reading";
 }
 
-// Every way a tag file can hold no tag, as the file system gives it: why it is refused, that the
-// refusal names the file by its full path, whether the file was read at all, and that nothing
-// was drawn.
+// Every way that a file on disk can give no tag: the reason, that the refusal names the file by
+// its absolute path, whether the file was read at all, and that nothing was drawn.
 TEST(PickTag, namesTheFileAndTheReasonWhenThereIsNoTag)
 {
     using Make = void (*)(const std::filesystem::path&);
@@ -151,14 +149,14 @@ TEST(PickTag, namesTheFileAndTheReasonWhenThereIsNoTag)
         {"80 letters, which the hyphen at the break makes 81",
          [](const std::filesystem::path& f) { std::ofstream(f) << std::string(80, 'a') << "\n"; },
          "no line of 1 to 80 cells", true},
-        // A sparse file takes no room on the disk, whatever its size.
+        // A sparse file takes no disk space, whatever its size.
         {"larger than a tag file may be",
          [](const std::filesystem::path& f) {
              std::ofstream(f) << "a\n";
              std::filesystem::resize_file(f, kMaxTagFileBytes + 1);
          },
          "larger than 67108864 bytes", false},
-        // A "regular file" that never ends, and whose size the system does not know.
+        // A "regular file" of unknown size that never ends.
         {"endless",
          [](const std::filesystem::path& f) {
              std::filesystem::create_symlink("/proc/self/pagemap", f);
@@ -181,11 +179,11 @@ TEST(PickTag, namesTheFileAndTheReasonWhenThereIsNoTag)
     }
 }
 
-// The player asks to end the program in the middle of either reading: nothing more is read, and
-// there is nothing to tell.
+// The player quits during either reading: nothing more is read, and there is no refusal.
 TEST(PickTag, givesTheReadingUpWhenAskedToStop)
 {
-    // Read four bytes at a time, the first reading asks six times: 8 stops the second one.
+    // Reading four bytes at a time, the first reading calls keepReading six times, so 8 stops
+    // the second one.
     for (int stopAt : {1, 3, 8}) {
         MemorySource file("one\ntwo\nthree\nfour\n");
         ScriptedRandom random({ScriptedRandom::Picking(3, 4)});
@@ -197,7 +195,7 @@ TEST(PickTag, givesTheReadingUpWhenAskedToStop)
     }
 }
 
-// A source whose reseed, between the two readings, cuts the file down to its first line.
+// A random source whose Reseed, between the two readings, cuts tags.txt to its first line.
 struct ShrinkingFile : ScriptedRandom {
     using ScriptedRandom::ScriptedRandom;
     void Reseed() override

@@ -25,7 +25,7 @@ TEST(Draw, takesTheIntegerPartAndStaysBelowTheCount)
         {0.7, 0, 0},
         {0.7, 1, 0},
         {belowOne, std::uint64_t{1} << 53, (std::uint64_t{1} << 53) - 1},
-        {1.0, 5, 4}, // a source that breaks its promise
+        {1.0, 5, 4}, // a source that returns 1 after all
     };
     for (const auto& c : cases) {
         ScriptedRandom random({c.value});
@@ -82,8 +82,8 @@ TEST(TimeSinceMidnight, liesWithinOneDayAndResolvesLessThanASecond)
     EXPECT_TRUE(subSecond);
 }
 
-// The game reads the clock on a thread of its own: the C library's one shared result of
-// localtime, which any thread may be reading, stays as it was.
+// The game reads the clock on a worker thread, so it must not overwrite localtime's shared
+// result, which another thread may be reading.
 TEST(TimeSinceMidnight, leavesTheSharedLocalTimeAlone)
 {
     const std::time_t longAgo = 86400 * 365;

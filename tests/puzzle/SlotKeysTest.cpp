@@ -11,7 +11,7 @@ namespace {
 struct SlotKeysTest : GameFixture {
     void SetUp() override { Start("abc def"); }
 
-    // The focus moves that `act` asks of the board.
+    // Returns the MoveFocus calls that `act` makes.
     template <typename Act> std::vector<std::string> MovesOf(Act act)
     {
         board.calls.clear();

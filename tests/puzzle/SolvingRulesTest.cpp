@@ -13,7 +13,7 @@ namespace {
 struct SolvingRulesTest : GameFixture {
     void SetUp() override { Start("Abba, cab!"); }
 
-    // Types the given texts into slots 0, 1, 2 ("_" for none) as entry changes.
+    // Sets the entries of slots 0, 1, 2, ... to the characters of `texts` ("_" for empty).
     void Enter(const std::string& texts)
     {
         for (int k = 0; k < static_cast<int>(texts.size()); ++k)
@@ -29,8 +29,8 @@ struct SolvingRulesTest : GameFixture {
     int Wins() const { return board.winMessages; }
 };
 
-// The game is won before its message shows: whatever runs while the message is open finds it so,
-// and shows no second one.
+// The game is marked won before its message shows: whatever runs while the message is open sees
+// that, and shows no second message.
 TEST_F(SolvingRulesTest, marksTheWinBeforeItsMessageShows)
 {
     bool wonWhileShown = false;

@@ -16,8 +16,8 @@ namespace {
 
 using Places = std::vector<std::string>;
 
-// The current folder, a user's data folder and two system folders, each of which may hold a
-// tags.txt whose one line names it.
+// The current folder, a user data folder and two system folders, each of which may hold a
+// tags.txt whose one line is the place's index.
 struct TagFileLookup : ::testing::Test {
     TempFolder current;
     TempFolder data{TempFolder::Enter::No};
@@ -25,7 +25,7 @@ struct TagFileLookup : ::testing::Test {
                   (data.path / "local/glorvane/tags.txt").string(),
                   (data.path / "system/glorvane/tags.txt").string()};
 
-    // The full path of the tags.txt of `place`.
+    // The absolute path of the tags.txt of `place`.
     std::filesystem::path PathOf(int place) const
     {
         return place == 0 ? current.path / "tags.txt" : std::filesystem::path(places[place]);
@@ -38,7 +38,7 @@ struct TagFileLookup : ::testing::Test {
         current.Write(line + "\n", file.string());
     }
 
-    // What the first line of the file found says, or why it was refused.
+    // Returns the first line of the file found, or why it was refused.
     static std::string Read(TagFileSource& source)
     {
         const Outcome opened = source.Open();
@@ -101,8 +101,8 @@ TEST_F(TagFileLookup, refusesAFileThatIsThereButCannotBeRead)
     }
 }
 
-// A place where no file can be reached (a folder on its way that is not one, a link that loops,
-// a name too long) is passed over, as a missing file is, and the next place is read.
+// A place where no file can be reached (a path component that is not a folder, a symlink loop,
+// a name too long) is skipped like a missing file, and the next place is read.
 TEST_F(TagFileLookup, passesOverAPlaceWhereNoFileCanBeReached)
 {
     Put(2, "2");
@@ -128,15 +128,15 @@ TEST_F(TagFileLookup, passesOverAPlaceWhereNoFileCanBeReached)
         TagFileSource source(places);
         EXPECT_EQ(Read(source), "2") << c.name;
     }
-    // A data folder whose name is longer than the system takes (ENAMETOOLONG).
+    // A data folder whose path is too long (ENAMETOOLONG).
     places[1] = std::string(5000, 'x') + "/glorvane/tags.txt";
     places[1].front() = '/';
     TagFileSource source(places);
     EXPECT_EQ(Read(source), "2") << "a name too long";
 }
 
-// Which errors of looking a name up say that no file can be reached there, so that the next place
-// is looked in; any other (the disk failing, say) is the file's, refused with that reason.
+// Which lookup errors mean that no file can be reached there, so that the next place is tried;
+// any other (a disk error, say) is the file's own, and it is refused for it.
 TEST(TagFileSource, tellsWhichLookupErrorsLeaveNoFileThere)
 {
     const struct {
@@ -159,7 +159,7 @@ TEST_F(TagFileLookup, saysWhereItLookedWhenThereIsNoneAnywhere)
     EXPECT_EQ(source.Name(), (current.path / "tags.txt").string());
 }
 
-// Each new game looks again; in between, every opening reads the file that was found.
+// Each new game looks again; in between, every Open reads the file that was found.
 TEST_F(TagFileLookup, looksAgainOnlyWhenAskedTo)
 {
     Put(3, "3");

@@ -19,9 +19,9 @@ std::string Text(const TagLine& line)
     return line.tooLong ? "<long>" : std::string(line.bytes);
 }
 
-// The lines of `bytes` as text, a line longer than `limits.longestLine` written as "<long>".
-// Every way of reading must agree: ForEachLine in one go and a line per call, and CountLines and
-// FindLine for the lines that count.
+// Returns the lines of `bytes`, with "<long>" for a line longer than `limits.longestLine`, and
+// checks that every way of reading agrees: ForEachLine in one go and one line per call, and
+// CountLines and FindLine for the lines that count.
 Lines LinesOf(std::string_view bytes, const ReadLimits& limits = {})
 {
     MemorySource source(bytes);
@@ -44,7 +44,7 @@ Lines LinesOf(std::string_view bytes, const ReadLimits& limits = {})
     }
     EXPECT_EQ(oneByOne, lines) << "a line per call";
 
-    // Every line counts but an empty or too long one.
+    // Every line counts except an empty or too long one.
     Lines counting;
     for (const std::string& line : lines) {
         if (!line.empty() && line != "<long>")
@@ -65,7 +65,7 @@ Lines LinesOf(std::string_view bytes, const ReadLimits& limits = {})
     return lines;
 }
 
-// Small buffers put every line end and every byte-order mark across a buffer's edge somewhere.
+// Small buffers split every line end and byte-order mark across a buffer boundary somewhere.
 constexpr std::size_t kBufferSizes[] = {4, 5, 7, 16, 1 << 18};
 
 TEST(TagFileReader, endsLinesAtLfCrLfAndLoneCrWhereverTheBufferEnds)
@@ -103,7 +103,7 @@ TEST(TagFileReader, endsLinesAtLfCrLfAndLoneCrWhereverTheBufferEnds)
     }
 }
 
-// Lines of every length up to 150, with every kind of line end, across blocks and buffers.
+// Lines of every length up to 150, with every kind of line end, across buffer boundaries.
 TEST(TagFileReader, splitsALongFileOfEveryLineLengthAndLineEndByTheRule)
 {
     std::string file;
@@ -130,8 +130,7 @@ TEST(TagFileReader, reportsLinesLongerThanItHoldsWithoutHoldingThem)
     }
 }
 
-// UTF-16 text, written as ASCII with each character followed (little-endian) or preceded
-// (big-endian) by a zero byte.
+// Returns ASCII `text` as UTF-16 with a byte-order mark, little- or big-endian.
 std::string Utf16(std::string_view text, bool bigEndian)
 {
     std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
@@ -204,7 +203,7 @@ TEST(TagFileReader, refusesASourceOfMoreThanTheMostBytes)
     EXPECT_EQ(Described(reader.Start().refusal), "larger than 2048 bytes");
 }
 
-// `fits` sees every line but an empty or too long one, and has the last word on it.
+// `fits` is called for every line except an empty or too long one, and decides whether it counts.
 TEST(TagFileReader, countsTheLinesThatFitsAccepts)
 {
     const std::string long70(70, 'b'), over(81, 'c');

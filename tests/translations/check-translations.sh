@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# check-translations.sh SOURCE_DIR LUPDATE LRELEASE: every translation of translations/ is complete
-# for the sources as they are: translations/update.sh (the update-translations target) changes
-# none of them (in a scratch copy), no text is unfinished or vanished, and lrelease finishes every
-# one.
+# check-translations.sh SOURCE_DIR LUPDATE LRELEASE: checks that every translation in
+# translations/ is complete for the current sources: translations/update.sh (the
+# update-translations target), run on a scratch copy, changes none of them; no text is unfinished
+# or vanished; and lrelease compiles each one with every text finished.
 set -euo pipefail
 source=$1 lupdate=$2 lrelease=$3
 . "$(dirname "$0")/../common/checks.sh"
@@ -21,7 +21,8 @@ for ts in "$work"/glorvane_*.ts; do
         echo "$report"
         fail "lrelease does not finish $name"
     fi
-    # As update-translations leaves it, so that the target run on these sources changes nothing.
+    # As update-translations leaves it, so that running the target on these sources changes
+    # nothing.
     diff -u "$source/translations/$name" "$ts" >&2 ||
         fail "$name is not as update-translations leaves it: run cmake --build build --target update-translations"
     echo "$name: $(grep -o 'Generated.*' <<<"$report")"

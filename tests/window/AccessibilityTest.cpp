@@ -15,7 +15,7 @@ std::string Said(QWidget* control, QAccessible::Text text)
     return accessible ? accessible->text(text).toStdString() : "<none>";
 }
 
-// What a screen reader says of each kind of control: its name, then its description.
+// The accessible name and description of each kind of control, as a screen reader reads them.
 TEST_F(AccessibilityTest, everyBoardControlSaysWhatItIsAndWhereItStands)
 {
     Open("Abba, cab!");
@@ -46,7 +46,7 @@ TEST_F(AccessibilityTest, aBoxIsRenamedForTheCipherLetterOfEachGame)
     EXPECT_EQ(Said(box(4), QAccessible::Name), "Cipher letter Z");
 }
 
-// Assistive technology may read a box but not write into it behind the game's back.
+// Through accessibility a box can be read, but its text cannot be changed behind the game's back.
 TEST_F(AccessibilityTest, aScreenReaderCannotWriteIntoABox)
 {
     Open("Abba, cab!");

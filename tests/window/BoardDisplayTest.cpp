@@ -11,7 +11,7 @@ namespace {
 
 using BoardDisplayTest = WindowFixture;
 
-// A tag of exactly n cells, with a space where the line breaks, so that none is added.
+// Returns a tag of exactly n cells, with a space at the line break, so that nothing is inserted.
 std::string TagOfCells(int n)
 {
     std::string tag;

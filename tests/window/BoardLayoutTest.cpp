@@ -11,7 +11,7 @@ namespace {
 
 using BoardLayoutTest = WindowFixture;
 
-// Where the controls stand in the client area, in pixels: the first and last of each row, and the
+// The geometry of controls in the client area, in pixels: the first and last of each row, and the
 // cells on each side of the line break.
 TEST_F(BoardLayoutTest, placesTheControlsAtTheirPixels)
 {
@@ -37,8 +37,8 @@ TEST_F(BoardLayoutTest, placesTheControlsAtTheirPixels)
     EXPECT_EQ(state().wrapIndex, 44);
 }
 
-// Every other control stands where the board's grid (BoardGrid, whose own test gives its
-// pixels) puts it for the window's width.
+// Every other control is where PlaceOnBoard (whose own test gives the pixels) puts it for the
+// window's width.
 TEST_F(BoardLayoutTest, placesEveryControlWhereTheBoardsGridSaysForItsWidth)
 {
     Open("Abba, cab!");
@@ -126,9 +126,9 @@ TEST_F(BoardLayoutTest, isAFixedWindowThatCanBeClosedAndMinimisedButNotMaximised
     EXPECT_EQ(window->clientArea()->size(), QSize(727, 305)) << "not resizable";
 }
 
-// Whatever the desktop makes of the window (fullscreen, a compositor's maximise), the window
-// lets it, with the board whole in the middle, and is back at its design size once the desktop
-// lets go; in the desktop's frame it is fixed at that size again.
+// Whatever size the desktop imposes (full screen, a compositor's maximise), the window takes it,
+// with the whole board in the middle, and returns to its design size when the desktop lets go;
+// in the desktop's frame it is then fixed at that size again.
 TEST_F(BoardLayoutTest, takesWhatTheDesktopImposesWithTheBoardInTheMiddleAndComesBack)
 {
     for (const Frame each : {Frame::Desktop, Frame::OwnTitleBar}) {
@@ -139,7 +139,7 @@ TEST_F(BoardLayoutTest, takesWhatTheDesktopImposesWithTheBoardInTheMiddleAndCome
         for (const Qt::WindowState state : {Qt::WindowFullScreen, Qt::WindowMaximized}) {
             const std::string named = name + (state == Qt::WindowMaximized ? ", maximised" : "");
             window->setWindowState(state);
-            QCoreApplication::processEvents(); // what the platform says of it
+            QCoreApplication::processEvents(); // the platform's response
             EXPECT_EQ(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) << named;
             // The offscreen platform, unlike X11, holds a fixed window to its size here.
             if (each == Frame::OwnTitleBar) {

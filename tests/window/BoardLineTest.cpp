@@ -8,8 +8,8 @@ namespace {
 
 using BoardLineTest = WindowFixture;
 
-// CTest runs this at several scales (QT_SCALE_FACTOR, QT_FONT_DPI): Line1, one pixel high,
-// fills at least one whole row of device pixels in the picture that the window system shows.
+// CTest runs this at several scales (QT_SCALE_FACTOR, QT_FONT_DPI): Line1, one pixel high, must
+// fill at least one whole row of device pixels in the window's backing store.
 TEST_F(BoardLineTest, coversAWholeRowOfDevicePixelsAtEveryScale)
 {
     OpenShown("Abba, cab!");

@@ -38,8 +38,8 @@ struct ColoursTest : WindowFixture {
                   {"Breeze Dark", BreezeDark()}};
     const QPalette original = QApplication::palette();
 
-    // Gives the application `palette`, as a desktop's change of colours does, and lets every
-    // widget take it.
+    // Sets `palette` on the application, as a desktop colour change does, and processes the
+    // resulting events.
     static void UsePalette(const QPalette& palette)
     {
         QApplication::setPalette(palette);
@@ -66,7 +66,7 @@ TEST_F(ColoursTest, boxesStandOutFromTheWindowAndFromEachOther)
     }
 }
 
-// The own title bar's caption and buttons read on the bar, the window active or not.
+// The own title bar's title and buttons are legible, whether the window is active or not.
 TEST_F(ColoursTest, ownTitleBarReadsActiveOrNot)
 {
     OpenShown("Abba, cab!");
@@ -83,8 +83,8 @@ TEST_F(ColoursTest, ownTitleBarReadsActiveOrNot)
     };
     const std::vector<int> caption = columnsOf(QStyle::SC_TitleBarLabel);
     ASSERT_FALSE(caption.empty());
-    // Row by row across the middle of the bar, each pixel of the part against the ground at the
-    // caption's start, where no letter stands.
+    // Row by row across the middle of the bar, each pixel of the part against the background at
+    // the start of the title, where there is no text.
     const auto contrastOf = [bar, &caption](const std::vector<int>& columns) {
         const QImage shown = bar->grab().toImage();
         double most = 1;

@@ -13,8 +13,8 @@
 #include <functional>
 #include <vector>
 
-// Answers every message box that the application shows, as soon as it is shown, by clicking
-// its OK button (or closing it when it has none), and writes down what it showed.
+// Answers every message box that the application shows, as soon as it is shown, by clicking its
+// OK button (or closing it when it has none), and records what each showed.
 class DialogWatcher : public QObject {
 public:
     struct Shown {
@@ -35,7 +35,7 @@ public:
     ~DialogWatcher() override { QApplication::instance()->removeEventFilter(this); }
 
     std::vector<Shown> shown;
-    // Run while each box is open, before it is answered.
+    // Called while each box is open, before it is answered.
     std::function<void()> whileOpen;
 
 protected:

@@ -23,10 +23,10 @@ TEST_F(GameWindowTest, givesBoxZeroTheFocusWhenTheWindowIsFirstShown)
     EXPECT_EQ(Marks(6), "x.....");
 }
 
-// New Game moves no focus, unless it hides the box that has it: box 0 takes it then, even while
-// the window is inactive, and Tab passes over the hidden boxes. The window does nothing for it:
-// Qt moves the focus from a box that is disabled to the next one that is enabled, so that from a
-// game of many slots it goes on along the boxes that are hidden in turn, round to box 0.
+// New Game leaves the focus alone unless it hides the box that has it; box 0 gets it then, even
+// while the window is inactive, and Tab skips the hidden boxes. The window does nothing for this:
+// Qt moves the focus from a disabled box to the next enabled one, so after a game of many slots
+// it moves along the boxes as each is hidden, round to box 0.
 TEST_F(GameWindowTest, keepsTheFocusAcrossNewGameUnlessItHidesItsBox)
 {
     const struct {
@@ -48,7 +48,7 @@ TEST_F(GameWindowTest, keepsTheFocusAcrossNewGameUnlessItHidesItsBox)
         Click(box(c.clicked));
         if (c.inactive) {
             folder.Write("");
-            NewGame(); // the failure's box takes the activation away
+            NewGame(); // the refusal's message box deactivates the window
             ASSERT_FALSE(window->isActiveWindow()) << c.name;
         }
         Next(c.next);
@@ -61,8 +61,8 @@ TEST_F(GameWindowTest, keepsTheFocusAcrossNewGameUnlessItHidesItsBox)
     EXPECT_EQ(FocusedBox(), 0);
 }
 
-// Keys, clicks and commands given while the tag file is read are dropped, so that none reaches the
-// new game, and the focus stays where it was.
+// Keys, clicks and commands that come while the tag file is read are ignored, so that none
+// reaches the new game, and the focus stays where it was.
 TEST_F(GameWindowTest, dropsTheInputGivenWhileTheTagFileIsRead)
 {
     ScriptedTagFile& file = OpenScripted(kSixSlots);
@@ -76,7 +76,7 @@ TEST_F(GameWindowTest, dropsTheInputGivenWhileTheTagFileIsRead)
                       box(4)->mapTo(window.get(), box(4)->rect().center()));
     QTest::keyClick(window->windowHandle(), Qt::Key_Right);
     QTest::keyClick(window->windowHandle(), Qt::Key_P, Qt::ControlModifier);
-    // Commands from outside the keyboard and mouse, as assistive technology gives them.
+    // Commands triggered directly, as by assistive technology.
     window->findChild<QAction*>(QStringLiteral("mnuSolvePuzzle"))->trigger();
     window->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
     QCoreApplication::processEvents();
@@ -91,7 +91,7 @@ TEST_F(GameWindowTest, dropsTheInputGivenWhileTheTagFileIsRead)
     EXPECT_EQ(Boxes(4), "___Q") << "input is taken again afterwards";
 }
 
-// However long the reading takes, New Game returns at once and the window goes on answering; a
+// However long the reading takes, New Game returns at once and the window stays responsive; a
 // second New Game meanwhile starts no second reading.
 TEST_F(GameWindowTest, answersWhileTheTagFileIsRead)
 {
@@ -99,7 +99,7 @@ TEST_F(GameWindowTest, answersWhileTheTagFileIsRead)
     Show();
     const int opened = file.opens;
     file.Hold();
-    window->newGame(); // returns with the reading held on its own thread
+    window->newGame(); // returns while the reading is held on its worker thread
     ASSERT_TRUE(file.WaitUntilHeld());
     EXPECT_TRUE(window->isReading());
     window->repaint();
@@ -181,9 +181,9 @@ TEST_F(GameWindowTest, showsTheReasonForAFailureAsPlainText)
     EXPECT_TRUE(dialogs.shown[0].text.contains(QLatin1String("<h1>BIG</h1><img src=")));
 }
 
-// The player closes the window while the game reads a slow tag file. Whatever the file holds,
-// nothing more is shown, the game stays as it was, and the window closes at once: the last
-// window closed ends the program, with the reading still held.
+// The player closes the window while a slow tag file is read. Whatever the file holds, nothing
+// more is shown, the game stays as it was, and the window closes at once: closing the last window
+// quits, with the reading still held.
 TEST_F(GameWindowTest, closingTheWindowWhileTheTagFileIsReadClosesItWithNoBox)
 {
     const struct {
@@ -204,7 +204,7 @@ TEST_F(GameWindowTest, closingTheWindowWhileTheTagFileIsReadClosesItWithNoBox)
         tagFile.Hold();
         window->newGame();
         ASSERT_TRUE(tagFile.WaitUntilHeld()) << c.name;
-        // The close request comes from the window system, to be dealt with in its turn.
+        // The close request comes from the window system, as a queued event.
         QMetaObject::invokeMethod(window.get(), &QWidget::close, Qt::QueuedConnection);
         QTimer leftOpen;
         leftOpen.callOnTimeout(qApp, [] { QApplication::exit(99); });
@@ -220,7 +220,7 @@ TEST_F(GameWindowTest, closingTheWindowWhileTheTagFileIsReadClosesItWithNoBox)
     }
 }
 
-// A close gives the reading up before its next piece: the file is read no further.
+// A close abandons the reading before its next piece: the file is read no further.
 TEST_F(GameWindowTest, closingTheWindowGivesTheReadingUp)
 {
     ScriptedTagFile& file = OpenScripted("Abba, cab!");
@@ -235,8 +235,8 @@ TEST_F(GameWindowTest, closingTheWindowGivesTheReadingUp)
     EXPECT_EQ(file.opens, opened + 1) << "the second pass was started";
 }
 
-// A reading that gets to its end while the window closes (its last piece was under way) shows
-// nothing of what it read.
+// A reading that ends while the window closes (its last piece was under way) shows nothing of
+// what it read.
 TEST_F(GameWindowTest, showsNothingOfAReadingThatEndsAsTheWindowCloses)
 {
     ScriptedTagFile& file = OpenScripted("Abba, cab!");
@@ -291,8 +291,8 @@ TEST_F(GameWindowTest, makesEveryMessageBoxWideEnoughForItsWholeTitle)
 }
 
 // Where the style gives OK buttons an icon (on X11; not offscreen), every box's button has the
-// same one, which Qt's pixmap cache then keeps once: a new icon a box grew the game by about 2 KB
-// with each box.
+// same icon, so QPixmapCache holds it once: a new icon for each box grew the game by about 2 KB a
+// box.
 TEST_F(GameWindowTest, givesEveryMessageBoxTheSameOkIcon)
 {
     struct IconsOnButtons : QProxyStyle {

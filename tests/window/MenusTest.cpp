@@ -114,7 +114,7 @@ TEST_F(MenusTest, theMenusOpenWithTheirAccessKeys)
 }
 
 // Right after New Game, with the focus left in box 4, slots 0 and 4 are both current. Closing a
-// menu gives the focus back to box 4, which must not cost slot 0 its mark.
+// menu gives the focus back to box 4, which must not clear slot 0's current flag.
 struct TwoMarksTest : WindowFixture {
     void SetUp() override
     {

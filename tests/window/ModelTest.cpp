@@ -16,8 +16,6 @@
 #include <QMenu>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -26,8 +24,8 @@
 
 namespace {
 
-// Tags of every kind the board meets: one line and two, the break split with a hyphen and moved
-// with a space, one slot, every letter, no letter at all.
+// Tags of every kind: one line and two, a word split at the break with a hyphen and one moved by
+// a space, one slot, every letter, no letter at all.
 constexpr const char* kTags = "Abba, cab!\n"
                               "I\n"
                               "12 + 30 = 42\n"
@@ -125,7 +123,7 @@ struct ModelTest : WindowFixture {
             model.Gain(k);
     }
 
-    // The first difference between the window and the model, or "".
+    // Returns the first difference between the window and the model, or "".
     std::string Difference() const
     {
         std::ostringstream out;

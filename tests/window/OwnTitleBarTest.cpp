@@ -8,13 +8,13 @@
 
 namespace {
 
-// The game's windows where the desktop leaves the frame to the program.
+// The game's windows where the desktop draws no frame.
 struct OwnTitleBarTest : WindowFixture {
     OwnTitleBarTest() { frame = Frame::OwnTitleBar; }
 
     TitleBar* titleBar() const { return window->findChild<TitleBar*>(); }
 
-    // The middle of the bar's part `part`, found by sweeping along the bar.
+    // Returns the middle of `part` of the bar, found by scanning along it.
     QPoint middleOf(QStyle::SubControl part) const
     {
         const TitleBar* bar = titleBar();
@@ -29,8 +29,8 @@ struct OwnTitleBarTest : WindowFixture {
         return {(first + last) / 2, first < 0 ? -1 : y};
     }
 
-    // Clicks the middle of the bar's part `part` the way the window system does: through the
-    // window, so that the click meets everything a real one meets on its way.
+    // Clicks the middle of `part` of the bar through its window, as the window system delivers a
+    // click, so that it passes every event filter that a real one does.
     void clickOn(QStyle::SubControl part) const
     {
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
@@ -91,7 +91,7 @@ TEST_F(OwnTitleBarTest, itsButtonsMinimiseAndCloseTheWindow)
     EXPECT_TRUE(window->isMinimized());
     window->showNormal();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    // A press on a button let go elsewhere does nothing, as with any button.
+    // A press on a button released elsewhere does nothing, as with any button.
     QTest::mousePress(titleBar(), Qt::LeftButton, Qt::NoModifier,
                       middleOf(QStyle::SC_TitleBarCloseButton));
     QTest::mouseRelease(titleBar(), Qt::LeftButton, Qt::NoModifier,
@@ -126,7 +126,7 @@ TEST_F(OwnTitleBarTest, takesALargerSizeWithTheBoardInTheMiddle)
     EXPECT_EQ(window->clientArea()->mapTo(window.get(), QPoint()), clientAt);
 }
 
-// The frame's buttons are the desktop's for the player: they work while a tag is read too.
+// To the player the frame's buttons are the desktop's: they work while a tag is read too.
 TEST_F(OwnTitleBarTest, itsCloseBoxWorksWhileATagIsRead)
 {
     ScriptedTagFile& file = OpenScripted("Abba, cab!");

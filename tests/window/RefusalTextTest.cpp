@@ -8,7 +8,7 @@
 
 namespace {
 
-// In English, as the game has always said it: the file's full path, then why.
+// In English, the source texts: the file's path, then the reason.
 TEST(RefusalTextTest, namesTheFileAndSaysWhyInOneSentence)
 {
     const std::string file = "/home/ann/tags.txt";
@@ -98,8 +98,8 @@ TEST(RefusalTextTest, namesTheFileAndSaysWhyInOneSentence)
         EXPECT_EQ(RefusalText(c.refusal).toStdString(), c.text) << c.name;
 }
 
-// In a box, each piece of outside text is isolated: a folder named with a right-to-left
-// override turns only its own name, and the game's sentence reads as it should around it.
+// In a message box, each piece of outside text is isolated: a right-to-left override in a folder
+// name affects only that name, and the game's sentence around it reads as it should.
 TEST(RefusalTextTest, isolatesTheOutsideTextForABox)
 {
     const QString fsi(QChar(0x2068)), pdi(QChar(0x2069));
@@ -124,7 +124,7 @@ struct TranslatedRefusalTest : testing::Test {
     ~TranslatedRefusalTest() override
     {
         UnloadTranslations();
-        qputenv("LANGUAGE", language); // which LoadTranslations sets
+        qputenv("LANGUAGE", language); // the tests set it for LoadTranslations
     }
 };
 

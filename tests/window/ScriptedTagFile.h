@@ -9,14 +9,13 @@
 #include <mutex>
 #include <string>
 
-// A tag file held in memory, which a test can change and hold while the game reads it. With
-// `unreadable` set, it cannot be opened, and says so with `name` in the message. Each opening
-// reads `content` as it is then.
+// A tag file in memory that a test can change, and hold while the game reads it. With
+// `unreadable` set, Open fails with ENOENT. Each Open reads `content` as it is then.
 //
-// The game reads on a thread of its own. After Hold(), the next Read waits there until Release()
-// (from the test's thread): the reading is then under way, paused, for as long as the test wants.
-// A tag is read in two passes, the file opened for each: HoldAfterOpenings(2) before New Game
-// holds the second.
+// The game reads on a worker thread. After Hold(), the next Read blocks that thread until
+// Release() (from the test's thread), so that the reading stays under way, paused, for as long as
+// the test wants. A tag is read in two passes, each opening the file: HoldAfterOpenings(2) before
+// New Game holds the second.
 class ScriptedTagFile : public ByteSource {
 public:
     std::string content;
@@ -32,7 +31,7 @@ public:
         held = true;
         heldFrom = opens + count;
     }
-    // Waits until a Read is held; false when none is within five seconds.
+    // Blocks until a Read is held; returns false after five seconds without one.
     bool WaitUntilHeld()
     {
         std::unique_lock lock(mutex);

@@ -8,9 +8,9 @@
 #include <functional>
 #include <string>
 
-// What each key of the keyboard does in a slot box: which character or key the box hands to the
-// game, or none. What the game then makes of it (upper case, the guesses, where the focus goes
-// from the last box) is its own rule, tested with the puzzle.
+// What each key does in a slot box: which character or key, if any, the box passes to the game.
+// What the game then does with it (upper case, the guesses, where the focus goes from the last
+// box) is the puzzle's rule, tested there.
 
 namespace {
 
@@ -80,8 +80,8 @@ struct BoxFocusTest : WindowFixture {
     void SetUp() override { OpenShown("abc def"); }
 };
 
-// Enter, the arrows with or without Shift, and Tab, which is the toolkit's own traversal of the
-// shown boxes, wrapping around.
+// Enter, the arrows with or without Shift, and Tab, Qt's own focus chain through the shown boxes,
+// wrapping around.
 TEST_F(BoxFocusTest, movesTheFocusWithEnterTheArrowsAndTab)
 {
     const struct {
@@ -110,7 +110,7 @@ TEST_F(BoxFocusTest, movesTheFocusWithEnterTheArrowsAndTab)
     }
 }
 
-// A box gaining the focus is a move of the focus, but not when the focus only comes back to it.
+// A box getting the focus is a focus change, except when the focus only returns to it.
 TEST_F(BoxFocusTest, aClickOnTheFocusedBoxIsNoMoveOfTheFocus)
 {
     Click(box(4));

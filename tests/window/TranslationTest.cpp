@@ -138,8 +138,8 @@ TEST_F(TranslationTest, speaksTheLanguageOfTheDesktop)
                                           : QStringLiteral("The tag file ")))
         << refusal.toStdString();
 
-    // The system's words in the same language: the C library's, or where it has none here (no
-    // de_DE.UTF-8 made), the game's own, which are the same.
+    // The system's error text in the same language: the C library's, or, where that locale is not
+    // generated here (no de_DE.UTF-8), the game's own copy, which is the same.
     std::filesystem::remove(folder.path / "tags.txt");
     Press(Qt::Key_F2);
     ASSERT_EQ(dialogs.shown.size(), 3u);

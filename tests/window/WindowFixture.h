@@ -14,13 +14,12 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 
-// A game window on a tag file of the test's own, in a folder of its own, with every message
-// box answered. With its source of zeros the key shifts the alphabet by one (A is shown as Z)
-// and each game takes the file's last line. Whatever starts a game (opening the window, New
+// A game window on the test's own tag file, in a temporary folder, with every message box
+// answered (DialogWatcher). With its source of zeros the key shifts the alphabet by one (A is shown
+// as Z) and each game takes the file's last line. Whatever starts a game (opening the window, New
 // Game, a key) waits here until its tag is read and the game has started.
 struct WindowFixture : ::testing::Test {
     TempFolder folder;
@@ -28,16 +27,16 @@ struct WindowFixture : ::testing::Test {
     Frame frame = Frame::Desktop; // how the windows made from now on are framed
     std::unique_ptr<FrmMain> window;
 
-    // A test that ends while its tag file is held (a failed assertion) lets the reading go, so
-    // that the window can close.
+    // A test that ends while its tag file is held (after a failed assertion) releases the
+    // reading, so that the window can close.
     ~WindowFixture() override
     {
         if (window && scripted)
             scripted->Release();
     }
 
-    // Creates the window, drawing from `random`, on `file`, or else on tags.txt of the test's
-    // folder; it starts its first game.
+    // Creates the window, drawing from `random` and reading `file`, or else tags.txt in the
+    // test's folder; it starts reading its first game's tag.
     void Make(std::unique_ptr<RandomSource> random, std::unique_ptr<ByteSource> file = nullptr)
     {
         if (!file)
@@ -133,15 +132,16 @@ struct WindowFixture : ::testing::Test {
         return byName.value(name);
     }
 
-    // Clicks the middle of a control the way the window system does: through the window, so
-    // that the click meets everything a real one meets on its way.
+    // Clicks the middle of a control through its window, as the window system delivers a click,
+    // so that it passes every event filter that a real one does.
     void Click(QWidget* control) const
     {
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                           control->mapTo(window.get(), control->rect().center()));
     }
 
-    // Presses a key as the keyboard does: through the window, its shortcuts and its focus.
+    // Presses a key through the window, as the window system delivers it: to the shortcuts, then
+    // to the focus widget.
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
     {
         EnsureActive();
@@ -152,7 +152,7 @@ struct WindowFixture : ::testing::Test {
     void Type(const QString& text) const
     {
         for (QChar c : text) {
-            // Qt's codes for the keys of Latin-1 characters are their capitals' codes.
+            // Qt's key codes for Latin-1 letters are those of their upper case.
             const QChar upper = c.toUpper();
             const auto key =
                 upper.unicode() < 256 ? static_cast<Qt::Key>(upper.unicode()) : Qt::Key_unknown;
@@ -172,7 +172,7 @@ struct WindowFixture : ::testing::Test {
         ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
     }
 
-    // The box that has the window's keyboard focus, or -1.
+    // Returns the box with the window's keyboard focus, or -1.
     int FocusedBox() const
     {
         const auto* focused = qobject_cast<const SlotBox*>(window->focusWidget());
@@ -189,7 +189,8 @@ struct WindowFixture : ::testing::Test {
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
-    // Whether a control would be seen with the window, whether or not the window is shown.
+    // True when a control is visible with the window (isVisibleTo), whether or not the window is
+    // shown.
     bool Shown(const QWidget* control) const { return control->isVisibleTo(window.get()); }
 
     // The texts of the first `count` labels of an array as one row, "_" for an empty one: e.g.
@@ -212,7 +213,7 @@ struct WindowFixture : ::testing::Test {
         return texts;
     }
 
-    // The marks of slots 0..count - 1 as text, e.g. "x..x" for slots 0 and 3.
+    // Returns the current flags of slots 0..count - 1 as text, e.g. "x..x" for slots 0 and 3.
     std::string Marks(int count) const
     {
         std::string marks;

@@ -8,7 +8,7 @@ int main(int argc, char* argv[])
     // The widget tests need no display; CTest sets this too.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // A run as root (CI) has no runtime folder, and Qt would say so on every start.
+    // Run as root (CI), there is no XDG_RUNTIME_DIR, and Qt would warn about it at every start.
     QTemporaryDir runtime;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
