@@ -8,7 +8,7 @@
 # the icon's bitmaps, Qt's lrelease for the translations, and the metric twin of the board's Times
 # New Roman.
 BUILD_PACKAGES=(g++ make cmake pkgconf libgtest-dev qt6-base-dev qt6-l10n-tools libwayland-dev
-    wayland-protocols libxcb1-dev librsvg2-bin fonts-liberation)
+    wayland-protocols libxcb1-dev librsvg2-bin python3 fonts-liberation)
 # What the tests need besides: the desktop validators; for the Debian packages, what
 # dpkg-buildpackage needs beyond debian/control's Build-Depends (build-essential, debhelper),
 # lintian, hardening-check and `file`; for the checks on the real program, an X server with its

@@ -130,6 +130,30 @@ Das Handbuch sagt den Rest: man 6 glorvane
     </message>
 </context>
 <context>
+    <name>Packaging</name>
+    <message>
+        <source>Cryptogram Game</source>
+        <translation>Kryptogramm-Spiel</translation>
+    </message>
+    <message>
+        <source>Find the plain letter behind every cipher letter</source>
+        <translation>Finden Sie zu jedem Geheimbuchstaben den Klarbuchstaben</translation>
+    </message>
+    <message>
+        <source>cryptogram;cipher;puzzle;letters;word;</source>
+        <extracomment>Search words for the desktop&apos;s menu and software centre, each followed by a semicolon; no word may hold one.</extracomment>
+        <translation>Kryptogramm;Geheimschrift;Rätsel;Buchstaben;Wort;</translation>
+    </message>
+    <message>
+        <source>Glorvane is a cryptogram game. Each game takes a short line, enciphers its letters with a fresh substitution alphabet in which no letter stands for itself, and shows the cipher on the board. Type the letter you believe stands behind each cipher letter, and it appears over every place where that cipher letter occurs.</source>
+        <translation>Glorvane ist ein Kryptogramm-Spiel. Jedes Spiel nimmt einen kurzen Spruch, verschlüsselt seine Buchstaben mit einem neuen Geheimalphabet, in dem kein Buchstabe für sich selbst steht, und zeigt den Geheimtext auf dem Spielfeld. Tippen Sie den Buchstaben ein, der Ihrer Meinung nach hinter einem Geheimbuchstaben steht, und er erscheint über jeder Stelle, an der dieser Geheimbuchstabe vorkommt.</translation>
+    </message>
+    <message>
+        <source>Check a letter, reveal one, or reveal them all from the Puzzle menu. The game is played with the keyboard alone or with the mouse, and the lines it plays come from a plain text file that you can edit or replace.</source>
+        <translation>Prüfen Sie einen Buchstaben, decken Sie einen oder alle auf, im Menü Rätsel. Gespielt wird allein mit der Tastatur oder mit der Maus, und die Sprüche kommen aus einer einfachen Textdatei, die Sie bearbeiten oder ersetzen können.</translation>
+    </message>
+</context>
+<context>
     <name>Refusal</name>
     <message>
         <source>%1 MiB</source>

@@ -129,6 +129,30 @@ La página del manual cuenta el resto: man 6 glorvane
     </message>
 </context>
 <context>
+    <name>Packaging</name>
+    <message>
+        <source>Cryptogram Game</source>
+        <translation>Juego de criptogramas</translation>
+    </message>
+    <message>
+        <source>Find the plain letter behind every cipher letter</source>
+        <translation>Descubra la letra original detrás de cada letra cifrada</translation>
+    </message>
+    <message>
+        <source>cryptogram;cipher;puzzle;letters;word;</source>
+        <extracomment>Search words for the desktop&apos;s menu and software centre, each followed by a semicolon; no word may hold one.</extracomment>
+        <translation>criptograma;cifrado;acertijo;letras;palabras;</translation>
+    </message>
+    <message>
+        <source>Glorvane is a cryptogram game. Each game takes a short line, enciphers its letters with a fresh substitution alphabet in which no letter stands for itself, and shows the cipher on the board. Type the letter you believe stands behind each cipher letter, and it appears over every place where that cipher letter occurs.</source>
+        <translation>Glorvane es un juego de criptogramas. Cada partida toma una línea corta, cifra sus letras con un alfabeto de sustitución nuevo en el que ninguna letra se representa a sí misma y muestra el texto cifrado en el tablero. Escriba la letra que cree que se esconde detrás de cada letra cifrada y aparecerá en todos los lugares donde esté esa letra cifrada.</translation>
+    </message>
+    <message>
+        <source>Check a letter, reveal one, or reveal them all from the Puzzle menu. The game is played with the keyboard alone or with the mouse, and the lines it plays come from a plain text file that you can edit or replace.</source>
+        <translation>Compruebe una letra, revele una o revélelas todas desde el menú Criptograma. Se juega solo con el teclado o con el ratón, y las líneas que propone salen de un archivo de texto plano que puede editar o sustituir.</translation>
+    </message>
+</context>
+<context>
     <name>Refusal</name>
     <message>
         <source>%1 MiB</source>

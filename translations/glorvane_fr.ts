@@ -130,6 +130,30 @@ La page de manuel dit le reste&#xa0;: man 6 glorvane
     </message>
 </context>
 <context>
+    <name>Packaging</name>
+    <message>
+        <source>Cryptogram Game</source>
+        <translation>Jeu de cryptogrammes</translation>
+    </message>
+    <message>
+        <source>Find the plain letter behind every cipher letter</source>
+        <translation>Trouvez la lettre en clair derrière chaque lettre chiffrée</translation>
+    </message>
+    <message>
+        <source>cryptogram;cipher;puzzle;letters;word;</source>
+        <extracomment>Search words for the desktop&apos;s menu and software centre, each followed by a semicolon; no word may hold one.</extracomment>
+        <translation>cryptogramme;chiffre;énigme;lettres;mots;</translation>
+    </message>
+    <message>
+        <source>Glorvane is a cryptogram game. Each game takes a short line, enciphers its letters with a fresh substitution alphabet in which no letter stands for itself, and shows the cipher on the board. Type the letter you believe stands behind each cipher letter, and it appears over every place where that cipher letter occurs.</source>
+        <translation>Glorvane est un jeu de cryptogrammes. Chaque partie prend une courte ligne, chiffre ses lettres avec un nouvel alphabet de substitution où aucune lettre ne se représente elle-même, et affiche le texte chiffré sur la grille. Tapez la lettre qui, selon vous, se cache derrière chaque lettre chiffrée&#xa0;: elle apparaît à chaque endroit où figure cette lettre chiffrée.</translation>
+    </message>
+    <message>
+        <source>Check a letter, reveal one, or reveal them all from the Puzzle menu. The game is played with the keyboard alone or with the mouse, and the lines it plays come from a plain text file that you can edit or replace.</source>
+        <translation>Vérifiez une lettre, révélez-en une ou révélez-les toutes depuis le menu Cryptogramme. Le jeu se joue au clavier seul ou à la souris, et les lignes qu&apos;il propose viennent d&apos;un simple fichier texte que vous pouvez modifier ou remplacer.</translation>
+    </message>
+</context>
+<context>
     <name>Refusal</name>
     <message>
         <source>%1 MiB</source>

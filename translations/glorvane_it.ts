@@ -129,6 +129,30 @@ La pagina di manuale dice il resto: man 6 glorvane
     </message>
 </context>
 <context>
+    <name>Packaging</name>
+    <message>
+        <source>Cryptogram Game</source>
+        <translation>Gioco di crittogrammi</translation>
+    </message>
+    <message>
+        <source>Find the plain letter behind every cipher letter</source>
+        <translation>Trova la lettera in chiaro dietro ogni lettera cifrata</translation>
+    </message>
+    <message>
+        <source>cryptogram;cipher;puzzle;letters;word;</source>
+        <extracomment>Search words for the desktop&apos;s menu and software centre, each followed by a semicolon; no word may hold one.</extracomment>
+        <translation>crittogramma;cifrario;rompicapo;lettere;parole;</translation>
+    </message>
+    <message>
+        <source>Glorvane is a cryptogram game. Each game takes a short line, enciphers its letters with a fresh substitution alphabet in which no letter stands for itself, and shows the cipher on the board. Type the letter you believe stands behind each cipher letter, and it appears over every place where that cipher letter occurs.</source>
+        <translation>Glorvane è un gioco di crittogrammi. Ogni partita prende una riga breve, ne cifra le lettere con un nuovo alfabeto di sostituzione in cui nessuna lettera rappresenta sé stessa e mostra il testo cifrato sul tabellone. Digita la lettera che secondo te si nasconde dietro ogni lettera cifrata: comparirà in ogni punto in cui si trova quella lettera cifrata.</translation>
+    </message>
+    <message>
+        <source>Check a letter, reveal one, or reveal them all from the Puzzle menu. The game is played with the keyboard alone or with the mouse, and the lines it plays come from a plain text file that you can edit or replace.</source>
+        <translation>Verifica una lettera, rivelane una o rivelale tutte dal menu Crittogramma. Si gioca con la sola tastiera o con il mouse, e le righe proposte provengono da un semplice file di testo che puoi modificare o sostituire.</translation>
+    </message>
+</context>
+<context>
     <name>Refusal</name>
     <message>
         <source>%1 MiB</source>

@@ -128,6 +128,30 @@ Ctrl+P パズルを解く、Ctrl+X 終了。
     </message>
 </context>
 <context>
+    <name>Packaging</name>
+    <message>
+        <source>Cryptogram Game</source>
+        <translation>暗号パズルゲーム</translation>
+    </message>
+    <message>
+        <source>Find the plain letter behind every cipher letter</source>
+        <translation>すべての暗号文字の裏にある元の文字を見つけます</translation>
+    </message>
+    <message>
+        <source>cryptogram;cipher;puzzle;letters;word;</source>
+        <extracomment>Search words for the desktop&apos;s menu and software centre, each followed by a semicolon; no word may hold one.</extracomment>
+        <translation>暗号;クリプトグラム;パズル;文字;単語;</translation>
+    </message>
+    <message>
+        <source>Glorvane is a cryptogram game. Each game takes a short line, enciphers its letters with a fresh substitution alphabet in which no letter stands for itself, and shows the cipher on the board. Type the letter you believe stands behind each cipher letter, and it appears over every place where that cipher letter occurs.</source>
+        <translation>Glorvane は暗号パズルゲームです。毎回短い 1 行を選び、どの文字も自分自身を表さない新しい換字表でその文字を暗号化して、盤面に暗号文を表示します。各暗号文字の裏にあると思う文字を入力すると、その暗号文字が現れるすべての場所に表示されます。</translation>
+    </message>
+    <message>
+        <source>Check a letter, reveal one, or reveal them all from the Puzzle menu. The game is played with the keyboard alone or with the mouse, and the lines it plays come from a plain text file that you can edit or replace.</source>
+        <translation>「パズル」メニューから、文字を確認したり、1 文字を明かしたり、すべての文字を明かしたりできます。キーボードだけでもマウスでも遊べます。出題される行は、編集や差し替えができるプレーンテキストファイルから読み込まれます。</translation>
+    </message>
+</context>
+<context>
     <name>Refusal</name>
     <message>
         <source>%1 MiB</source>

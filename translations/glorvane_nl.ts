@@ -129,6 +129,30 @@ De handleiding vertelt de rest: man 6 glorvane
     </message>
 </context>
 <context>
+    <name>Packaging</name>
+    <message>
+        <source>Cryptogram Game</source>
+        <translation>Cryptogramspel</translation>
+    </message>
+    <message>
+        <source>Find the plain letter behind every cipher letter</source>
+        <translation>Vind de echte letter achter elke versleutelde letter</translation>
+    </message>
+    <message>
+        <source>cryptogram;cipher;puzzle;letters;word;</source>
+        <extracomment>Search words for the desktop&apos;s menu and software centre, each followed by a semicolon; no word may hold one.</extracomment>
+        <translation>cryptogram;geheimschrift;puzzel;letters;woorden;</translation>
+    </message>
+    <message>
+        <source>Glorvane is a cryptogram game. Each game takes a short line, enciphers its letters with a fresh substitution alphabet in which no letter stands for itself, and shows the cipher on the board. Type the letter you believe stands behind each cipher letter, and it appears over every place where that cipher letter occurs.</source>
+        <translation>Glorvane is een cryptogramspel. Elk spel neemt een korte regel, versleutelt de letters met een nieuw vervangingsalfabet waarin geen letter voor zichzelf staat, en toont het geheimschrift op het bord. Typ de letter die volgens u achter elke versleutelde letter schuilgaat, en hij verschijnt boven elke plek waar die versleutelde letter voorkomt.</translation>
+    </message>
+    <message>
+        <source>Check a letter, reveal one, or reveal them all from the Puzzle menu. The game is played with the keyboard alone or with the mouse, and the lines it plays come from a plain text file that you can edit or replace.</source>
+        <translation>Controleer een letter, onthul er een, of onthul ze allemaal via het menu Puzzel. U speelt het spel met alleen het toetsenbord of met de muis, en de regels die het speelt komen uit een gewoon tekstbestand dat u kunt bewerken of vervangen.</translation>
+    </message>
+</context>
+<context>
     <name>Refusal</name>
     <message>
         <source>%1 MiB</source>

@@ -129,6 +129,30 @@ Resztę opisuje strona podręcznika: man 6 glorvane
     </message>
 </context>
 <context>
+    <name>Packaging</name>
+    <message>
+        <source>Cryptogram Game</source>
+        <translation>Gra w kryptogramy</translation>
+    </message>
+    <message>
+        <source>Find the plain letter behind every cipher letter</source>
+        <translation>Odnajdywanie prawdziwej litery kryjącej się za każdą literą szyfru</translation>
+    </message>
+    <message>
+        <source>cryptogram;cipher;puzzle;letters;word;</source>
+        <extracomment>Search words for the desktop&apos;s menu and software centre, each followed by a semicolon; no word may hold one.</extracomment>
+        <translation>kryptogram;szyfr;łamigłówka;zagadka;litery;słowa;</translation>
+    </message>
+    <message>
+        <source>Glorvane is a cryptogram game. Each game takes a short line, enciphers its letters with a fresh substitution alphabet in which no letter stands for itself, and shows the cipher on the board. Type the letter you believe stands behind each cipher letter, and it appears over every place where that cipher letter occurs.</source>
+        <translation>Glorvane to gra w kryptogramy. W każdej partii gra wybiera krótki wiersz, szyfruje jego litery nowym alfabetem podstawieniowym, w którym żadna litera nie oznacza samej siebie, i pokazuje szyfr na planszy. Litera, która według gracza kryje się za daną literą szyfru, po wpisaniu pojawia się nad każdym miejscem, w którym występuje ta litera szyfru.</translation>
+    </message>
+    <message>
+        <source>Check a letter, reveal one, or reveal them all from the Puzzle menu. The game is played with the keyboard alone or with the mouse, and the lines it plays come from a plain text file that you can edit or replace.</source>
+        <translation>Z menu Zagadka można sprawdzić literę, odkryć jedną lub odkryć wszystkie. W grę można grać samą klawiaturą albo myszą, a wiersze do gry pochodzą ze zwykłego pliku tekstowego, który można edytować lub zastąpić.</translation>
+    </message>
+</context>
+<context>
     <name>Refusal</name>
     <message>
         <source>%1 MiB</source>

@@ -129,6 +129,30 @@ A página de manual conta o resto: man 6 glorvane
     </message>
 </context>
 <context>
+    <name>Packaging</name>
+    <message>
+        <source>Cryptogram Game</source>
+        <translation>Jogo de criptogramas</translation>
+    </message>
+    <message>
+        <source>Find the plain letter behind every cipher letter</source>
+        <translation>Descubra a letra original por trás de cada letra cifrada</translation>
+    </message>
+    <message>
+        <source>cryptogram;cipher;puzzle;letters;word;</source>
+        <extracomment>Search words for the desktop&apos;s menu and software centre, each followed by a semicolon; no word may hold one.</extracomment>
+        <translation>criptograma;cifra;quebra-cabeça;letras;palavras;</translation>
+    </message>
+    <message>
+        <source>Glorvane is a cryptogram game. Each game takes a short line, enciphers its letters with a fresh substitution alphabet in which no letter stands for itself, and shows the cipher on the board. Type the letter you believe stands behind each cipher letter, and it appears over every place where that cipher letter occurs.</source>
+        <translation>Glorvane é um jogo de criptogramas. Cada jogo escolhe uma linha curta, cifra suas letras com um novo alfabeto de substituição em que nenhuma letra representa a si mesma e mostra a cifra no tabuleiro. Digite a letra que você acha que está por trás de cada letra cifrada, e ela aparecerá em todos os lugares onde essa letra cifrada ocorre.</translation>
+    </message>
+    <message>
+        <source>Check a letter, reveal one, or reveal them all from the Puzzle menu. The game is played with the keyboard alone or with the mouse, and the lines it plays come from a plain text file that you can edit or replace.</source>
+        <translation>Verifique uma letra, revele uma ou revele todas pelo menu Criptograma. O jogo pode ser jogado só com o teclado ou com o mouse, e as linhas que ele usa vêm de um arquivo de texto simples que você pode editar ou substituir.</translation>
+    </message>
+</context>
+<context>
     <name>Refusal</name>
     <message>
         <source>%1 MiB</source>

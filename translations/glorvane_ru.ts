@@ -129,6 +129,30 @@ Ctrl+C — Проверить букву, Ctrl+L — Открыть букву, 
     </message>
 </context>
 <context>
+    <name>Packaging</name>
+    <message>
+        <source>Cryptogram Game</source>
+        <translation>Игра-криптограмма</translation>
+    </message>
+    <message>
+        <source>Find the plain letter behind every cipher letter</source>
+        <translation>Найдите настоящую букву за каждой буквой шифра</translation>
+    </message>
+    <message>
+        <source>cryptogram;cipher;puzzle;letters;word;</source>
+        <extracomment>Search words for the desktop&apos;s menu and software centre, each followed by a semicolon; no word may hold one.</extracomment>
+        <translation>криптограмма;шифр;головоломка;буквы;слова;</translation>
+    </message>
+    <message>
+        <source>Glorvane is a cryptogram game. Each game takes a short line, enciphers its letters with a fresh substitution alphabet in which no letter stands for itself, and shows the cipher on the board. Type the letter you believe stands behind each cipher letter, and it appears over every place where that cipher letter occurs.</source>
+        <translation>Glorvane — игра-криптограмма. В каждой игре берётся короткая строка, её буквы шифруются новым алфавитом замены, в котором ни одна буква не обозначает саму себя, и шифр выводится на поле. Введите букву, которая, по-вашему, стоит за каждой буквой шифра, и она появится над всеми местами, где встречается эта буква шифра.</translation>
+    </message>
+    <message>
+        <source>Check a letter, reveal one, or reveal them all from the Puzzle menu. The game is played with the keyboard alone or with the mouse, and the lines it plays come from a plain text file that you can edit or replace.</source>
+        <translation>Проверить букву, открыть одну букву или все сразу можно в меню «Головоломка». Играть можно только с клавиатуры или мышью, а строки для игры берутся из обычного текстового файла, который можно изменить или заменить.</translation>
+    </message>
+</context>
+<context>
     <name>Refusal</name>
     <message>
         <source>%1 MiB</source>

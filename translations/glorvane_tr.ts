@@ -128,6 +128,30 @@ Gerisini kılavuz sayfası anlatır: man 6 glorvane
     </message>
 </context>
 <context>
+    <name>Packaging</name>
+    <message>
+        <source>Cryptogram Game</source>
+        <translation>Kriptogram Oyunu</translation>
+    </message>
+    <message>
+        <source>Find the plain letter behind every cipher letter</source>
+        <translation>Her şifreli harfin ardındaki asıl harfi bulun</translation>
+    </message>
+    <message>
+        <source>cryptogram;cipher;puzzle;letters;word;</source>
+        <extracomment>Search words for the desktop&apos;s menu and software centre, each followed by a semicolon; no word may hold one.</extracomment>
+        <translation>kriptogram;şifre;bulmaca;harf;kelime;sözcük;</translation>
+    </message>
+    <message>
+        <source>Glorvane is a cryptogram game. Each game takes a short line, enciphers its letters with a fresh substitution alphabet in which no letter stands for itself, and shows the cipher on the board. Type the letter you believe stands behind each cipher letter, and it appears over every place where that cipher letter occurs.</source>
+        <translation>Glorvane bir kriptogram oyunudur. Her oyun kısa bir satır alır, harflerini hiçbir harfin kendi yerine geçmediği yeni bir yerine koyma alfabesiyle şifreler ve şifreli metni tahtada gösterir. Her şifreli harfin ardında olduğunu düşündüğünüz harfi yazın; harf, o şifreli harfin geçtiği her yerin üstünde belirir.</translation>
+    </message>
+    <message>
+        <source>Check a letter, reveal one, or reveal them all from the Puzzle menu. The game is played with the keyboard alone or with the mouse, and the lines it plays come from a plain text file that you can edit or replace.</source>
+        <translation>Bulmaca menüsünden bir harfi denetleyebilir, bir harfi ya da tümünü açığa çıkarabilirsiniz. Oyun yalnızca klavyeyle de fareyle de oynanabilir; oynadığı satırlar, düzenleyebileceğiniz ya da değiştirebileceğiniz düz bir metin dosyasından gelir.</translation>
+    </message>
+</context>
+<context>
     <name>Refusal</name>
     <message>
         <source>%1 MiB</source>

@@ -129,6 +129,30 @@ Ctrl+P — Розв’язати головоломку, Ctrl+X — Вийти.
     </message>
 </context>
 <context>
+    <name>Packaging</name>
+    <message>
+        <source>Cryptogram Game</source>
+        <translation>Гра-криптограма</translation>
+    </message>
+    <message>
+        <source>Find the plain letter behind every cipher letter</source>
+        <translation>Знайдіть справжню літеру за кожною літерою шифру</translation>
+    </message>
+    <message>
+        <source>cryptogram;cipher;puzzle;letters;word;</source>
+        <extracomment>Search words for the desktop&apos;s menu and software centre, each followed by a semicolon; no word may hold one.</extracomment>
+        <translation>криптограма;шифр;головоломка;літери;слова;</translation>
+    </message>
+    <message>
+        <source>Glorvane is a cryptogram game. Each game takes a short line, enciphers its letters with a fresh substitution alphabet in which no letter stands for itself, and shows the cipher on the board. Type the letter you believe stands behind each cipher letter, and it appears over every place where that cipher letter occurs.</source>
+        <translation>Glorvane — гра-криптограма. Кожна гра бере короткий рядок, шифрує його літери новою абеткою заміни, у якій жодна літера не позначає саму себе, і показує шифр на полі. Введіть літеру, яка, на вашу думку, стоїть за кожною літерою шифру, і вона з’явиться над усіма місцями, де трапляється ця літера шифру.</translation>
+    </message>
+    <message>
+        <source>Check a letter, reveal one, or reveal them all from the Puzzle menu. The game is played with the keyboard alone or with the mouse, and the lines it plays come from a plain text file that you can edit or replace.</source>
+        <translation>Перевірити літеру, відкрити одну літеру або всі одразу можна в меню «Головоломка». Грати можна лише клавіатурою або мишею, а рядки для гри беруться зі звичайного текстового файла, який можна змінити або замінити.</translation>
+    </message>
+</context>
+<context>
     <name>Refusal</name>
     <message>
         <source>%1 MiB</source>

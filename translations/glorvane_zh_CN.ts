@@ -126,6 +126,30 @@ F2 新游戏，Ctrl+C 检查字母，Ctrl+L 解出字母，Ctrl+P 解出谜题�
     </message>
 </context>
 <context>
+    <name>Packaging</name>
+    <message>
+        <source>Cryptogram Game</source>
+        <translation>密码谜题游戏</translation>
+    </message>
+    <message>
+        <source>Find the plain letter behind every cipher letter</source>
+        <translation>找出每个密文字母背后的明文字母</translation>
+    </message>
+    <message>
+        <source>cryptogram;cipher;puzzle;letters;word;</source>
+        <extracomment>Search words for the desktop&apos;s menu and software centre, each followed by a semicolon; no word may hold one.</extracomment>
+        <translation>密码;密文;谜题;字母;单词;解谜;</translation>
+    </message>
+    <message>
+        <source>Glorvane is a cryptogram game. Each game takes a short line, enciphers its letters with a fresh substitution alphabet in which no letter stands for itself, and shows the cipher on the board. Type the letter you believe stands behind each cipher letter, and it appears over every place where that cipher letter occurs.</source>
+        <translation>Glorvane 是一款密码谜题游戏。每局游戏选取一行短句，用一套新的替换字母表加密其中的字母（任何字母都不会代表它自己），并在盘面上显示密文。输入您认为每个密文字母背后的字母，它就会出现在该密文字母出现的每个位置上。</translation>
+    </message>
+    <message>
+        <source>Check a letter, reveal one, or reveal them all from the Puzzle menu. The game is played with the keyboard alone or with the mouse, and the lines it plays come from a plain text file that you can edit or replace.</source>
+        <translation>您可以通过“谜题”菜单检查一个字母、解出一个字母或解出全部字母。游戏既可以只用键盘玩，也可以用鼠标玩；游戏所用的句子来自一个纯文本文件，您可以编辑或替换它。</translation>
+    </message>
+</context>
+<context>
     <name>Refusal</name>
     <message>
         <source>%1 MiB</source>
