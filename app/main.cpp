@@ -74,8 +74,7 @@ int main(int argc, char* argv[])
     SetGameIdentity();
     FollowColourScheme();
     CloseOnSignals();
-    const bool onX11 = QGuiApplication::platformName() == QLatin1String("xcb");
-    const Frame frame = plan.ownTitleBarOnWayland && !onX11 ? Frame::OwnTitleBar : Frame::Desktop;
+    const Frame frame = FrameFor(plan, QGuiApplication::platformName().toLatin1());
 
     FrmMain frmMain(std::make_unique<ClockSeededRandom>(),
                     std::make_unique<TagFileSource>(TagFilePlaces()), frame);
@@ -83,13 +82,13 @@ int main(int argc, char* argv[])
         // Said in the terminal too, where the game may have been started and a box can be missed.
         SayOnStandardError((QStringLiteral("glorvane: ") + text).toStdString());
     });
-    QObject::connect(&frmMain, &FrmMain::startUpEnded, [&frmMain](bool started) {
+    QObject::connect(&frmMain, &FrmMain::startUpEnded, [&frmMain, frame](bool started) {
         if (!started) {
             QCoreApplication::exit(EXIT_FAILURE); // the window has told the player why
             return;
         }
         frmMain.show();
-        TakeKeyboard(&frmMain);
+        TakeKeyboard(&frmMain, frame);
     });
     const int status = app->exec();
     // A reading that the kernel holds (a file system that no longer answers) would keep its

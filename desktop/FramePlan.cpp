@@ -51,6 +51,13 @@ FramePlan PlanFrame(const DesktopFacts& facts)
     return {"wayland;xcb", true};
 }
 
+Frame FrameFor(const FramePlan& plan, const QByteArray& platform)
+{
+    if (platform == "xcb")
+        return Frame::X11;
+    return plan.ownTitleBarOnWayland && IsWayland(platform) ? Frame::OwnTitleBar : Frame::Desktop;
+}
+
 DesktopFacts ReadDesktopFacts()
 {
     DesktopFacts facts;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Frame.h"
 #include "WaylandProbe.h"
 #include "X11Probe.h"
 
@@ -38,13 +39,15 @@ struct FramePlan {
     // WhyNotWayland says). Qt would wait for ever on a compositor that gives no answer, and end
     // the game in words of its own, or none, on one that breaks the connection.
     bool cannotStart = false;
-
-    bool operator==(const FramePlan&) const = default;
 };
 
 // The player's QT_QPA_PLATFORM is always honoured, less its Wayland platforms where the compositor
 // failed; no desktop is ever told by its name.
 FramePlan PlanFrame(const DesktopFacts& facts);
+
+// How the game's windows are framed on `platform`, the platform plugin that Qt started
+// (QGuiApplication::platformName()) as the plan asked.
+Frame FrameFor(const FramePlan& plan, const QByteArray& platform);
 
 // The facts of the desktop that the process is started on: the environment, the Wayland
 // compositor's registry and the X server's settings, each asked only when it may count.

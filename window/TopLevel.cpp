@@ -1,7 +1,6 @@
 #include "TopLevel.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -16,10 +15,10 @@ Qt::WindowFlags TopLevelFlags(Frame frame, Qt::WindowType type, Qt::WindowFlags 
     return type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | buttons;
 }
 
-void TakeKeyboard(QWidget* window)
+void TakeKeyboard(QWidget* window, Frame frame)
 {
-    // Only on X11: Qt's Wayland platform would ask the compositor in vain, and warn.
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && window->isVisible())
+    // Qt's Wayland platform would ask the compositor in vain, and warn.
+    if (frame == Frame::X11 && window->isVisible())
         window->activateWindow();
 }
 
@@ -30,7 +29,7 @@ DesignSize::DesignSize(QWidget* window, Frame frame) : QObject(window), window(w
 
 void DesignSize::keepToDesign()
 {
-    if (frame == Frame::Desktop) {
+    if (frame != Frame::OwnTitleBar) {
         window->setFixedSize(design);
     } else {
         window->setMinimumSize(design);
@@ -59,8 +58,7 @@ bool DesignSize::eventFilter(QObject* watched, QEvent* event)
             // resize would end its fullscreen in Qt's eyes). An X window manager gives the size
             // itself, and would take such a request for the end of fullscreen.
             QWindow* handle = window->windowHandle();
-            if (state & Qt::WindowFullScreen && handle && handle->screen() &&
-                QGuiApplication::platformName() != QLatin1String("xcb"))
+            if (state & Qt::WindowFullScreen && handle && handle->screen() && frame != Frame::X11)
                 handle->resize(handle->screen()->size());
         } else if (!(state & Qt::WindowMinimized)) {
             keepToDesign();

@@ -84,6 +84,30 @@ TEST(FramePlanTest, choosesThePlatformAndTitleBarFromWhatTheDesktopOffers)
     }
 }
 
+// The windows draw their own title bar only where the plan asks for it and Qt started on
+// Wayland; on X11 they are in the window manager's frame, whatever the plan said.
+TEST(FramePlanTest, framesTheWindowsAsThePlanSaysOnThePlatformThatStarted)
+{
+    const FramePlan ownTitleBar{"wayland;xcb", true};
+    const FramePlan desktopFrame{};
+    const struct {
+        const char* name;
+        FramePlan plan;
+        const char* platform;
+        Frame frame;
+    } cases[] = {
+        {"own title bar, on Wayland", ownTitleBar, "wayland", Frame::OwnTitleBar},
+        {"own title bar, on wayland-egl", ownTitleBar, "wayland-egl", Frame::OwnTitleBar},
+        {"own title bar asked, X11 started instead", ownTitleBar, "xcb", Frame::X11},
+        {"own title bar asked, the player's offscreen", ownTitleBar, "offscreen", Frame::Desktop},
+        {"the desktop's frame, on Wayland", desktopFrame, "wayland", Frame::Desktop},
+        {"the desktop's frame, on X11", desktopFrame, "xcb", Frame::X11},
+        {"the desktop's frame, offscreen", desktopFrame, "offscreen", Frame::Desktop},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FrameFor(c.plan, c.platform), c.frame) << c.name;
+}
+
 // Only beside a compositor that frames X windows alone, at scale 1, does any answer of the X
 // server mean XWayland: there the game waits for an XWayland that starts for it.
 TEST(FramePlanTest, waitsForAnXServerToStartOnlyWhereAnyAnswerCounts)
