@@ -69,7 +69,7 @@ int main(int argc, char* argv[])
     if (plan.cannotStart)
         return EXIT_FAILURE;
     TeardownDeadline teardown; // outlives the application
-    const auto app = CreateApplication(plan.platform);
+    const auto app = CreateApplication(plan.platform, desktop.chosenPlatform);
     InstallTranslations();
     SetGameIdentity();
     FollowColourScheme();

@@ -39,10 +39,13 @@ QString Say(const char* text)
     return Translated("StartUp", text);
 }
 
+// The player's QT_QPA_PLATFORM, for WhyNoStart.
+QByteArray chosenPlatform;
+
 // Why Qt could not start, in one line, from what it said on the way and in its last words.
 QString WhyNoStart(const QString& lastWords)
 {
-    const QString chosen = QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM"));
+    const QString chosen = QString::fromLocal8Bit(chosenPlatform);
     if (Said("qt.qpa.xcb", QStringLiteral("could not connect to display")) ||
         Said(nullptr, QStringLiteral("Failed to create wl_display")) ||
         !Said("qt.qpa.plugin", QStringLiteral("Could not"))) {
@@ -113,8 +116,10 @@ void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
 
 } // namespace
 
-std::unique_ptr<QApplication> CreateApplication(const QByteArray& platform)
+std::unique_ptr<QApplication> CreateApplication(const QByteArray& platform,
+                                                const QByteArray& chosen)
 {
+    chosenPlatform = chosen;
     // Qt keeps the arguments for the application's life. It names the program's windows on X11
     // (their WM_CLASS) after the first, which is the game's name whatever the program was
     // started as: an empty or odd argv[0], or none, would leave them unnamed.

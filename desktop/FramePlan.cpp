@@ -62,9 +62,11 @@ DesktopFacts ReadDesktopFacts()
 {
     DesktopFacts facts;
     facts.chosenPlatform = qgetenv("QT_QPA_PLATFORM");
+    if (const QByteArray display = qgetenv("WAYLAND_DISPLAY"); !display.isEmpty())
+        facts.waylandDisplay = display;
     if (!facts.chosenPlatform.isEmpty() && !IsWayland(facts.chosenPlatform))
         return facts;
-    facts.wayland = ProbeWaylandDesktop();
+    facts.wayland = ProbeWaylandDesktop(facts.waylandDisplay.toStdString());
     const bool frameLeft =
         facts.wayland.reachable() && facts.wayland.frames == WaylandDesktop::Frames::Left;
     const bool failed =
@@ -83,7 +85,7 @@ std::chrono::milliseconds X11DeadlineBeside(const WaylandDesktop& wayland)
 
 QString WhyNotWayland(const DesktopFacts& facts)
 {
-    const QString display = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+    const QString display = QString::fromLocal8Bit(facts.waylandDisplay);
     const auto say = [](const char* text) { return Translated("StartUp", text); };
     QString why;
     switch (facts.wayland.answer) {

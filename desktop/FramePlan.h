@@ -26,6 +26,9 @@ struct DesktopFacts {
     QByteArray chosenPlatform; // QT_QPA_PLATFORM as the player set it; empty when not set
     WaylandDesktop wayland;    // what the compositor offers; not reachable on X11
     X11Desktop x11;            // what the X server (XWayland, say) says; not answering without one
+    // WAYLAND_DISPLAY, or wayland-0 where it is not set or empty: a socket's name in
+    // XDG_RUNTIME_DIR, or its path.
+    QByteArray waylandDisplay = "wayland-0";
 };
 
 struct FramePlan {

@@ -156,12 +156,12 @@ void SayLibraryLine(const char* format, va_list arguments)
     SayOnStandardError("libwayland: " + text);
 }
 
-// The socket's path that the client library would connect to: WAYLAND_DISPLAY, or wayland-0, in
-// XDG_RUNTIME_DIR unless it is an absolute path; empty where there is none to look for.
-std::string SocketPath()
+// The socket's path for `display`: in XDG_RUNTIME_DIR unless it is an absolute path; empty
+// where there is none to look for.
+std::string SocketPath(std::string path)
 {
-    const char* display = std::getenv("WAYLAND_DISPLAY");
-    std::string path = display && *display ? display : "wayland-0";
+    if (path.empty())
+        return {};
     if (path.front() != '/') {
         const char* runtime = std::getenv("XDG_RUNTIME_DIR");
         if (!runtime || !*runtime)
@@ -262,13 +262,14 @@ WaylandDesktop::Answer RoundTrip(wl_display* display, Clock::time_point deadline
 
 } // namespace
 
-WaylandDesktop ProbeWaylandDesktop(std::chrono::milliseconds deadline)
+WaylandDesktop ProbeWaylandDesktop(const std::string& displayName,
+                                   std::chrono::milliseconds deadline)
 {
     Probe probe;
     // A connection that a launcher has handed over is Qt's alone: the library would take it.
     if (std::getenv("WAYLAND_SOCKET"))
         return probe.desktop;
-    const std::string path = SocketPath();
+    const std::string path = SocketPath(displayName);
     struct stat status {};
     if (path.empty() || ::stat(path.c_str(), &status) != 0 || !S_ISSOCK(status.st_mode))
         return probe.desktop;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 // What a Wayland compositor offers, read from its registry over a connection of our own before
 // the application starts: whether it draws the frames of its windows itself, and at what scale
@@ -39,11 +40,11 @@ struct WaylandDesktop {
 // player waits for it.
 inline constexpr std::chrono::milliseconds kWaylandDeadline{250};
 
-// Connects to the compositor that Qt's Wayland platform would use (WAYLAND_DISPLAY, or
-// wayland-0, in XDG_RUNTIME_DIR unless it is a path), reads its globals and the scale of each
-// output, asks a toplevel that is never shown for a frame from the compositor where it has a word
-// for frames, and disconnects, all within `deadline`. Without a compositor's socket it returns at
-// once and says nothing; so too where a launcher has handed the program a connection of its own
-// (WAYLAND_SOCKET), which is left to Qt. What the client library would say on standard error (a
-// compositor's error, say) goes there as the game's own lines do (ErrorLine.h).
-WaylandDesktop ProbeWaylandDesktop(std::chrono::milliseconds deadline = kWaylandDeadline);
+// Connects to the compositor on `displayName` (a socket's name in XDG_RUNTIME_DIR, or its path),
+// reads its globals and the scale of each output, asks a toplevel that is never shown for a frame
+// where the compositor has a word for frames, and disconnects, all within `deadline`. Without a
+// socket there, or where a launcher has handed the program a connection (WAYLAND_SOCKET, which
+// is Qt's), it answers NoCompositor at once. What the client library says on standard error (a
+// compositor's error) goes there as the game's own lines do (ErrorLine.h).
+WaylandDesktop ProbeWaylandDesktop(const std::string& displayName,
+                                   std::chrono::milliseconds deadline = kWaylandDeadline);
