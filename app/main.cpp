@@ -8,6 +8,7 @@
 #include "FrmMain.h"
 #include "GameIdentity.h"
 #include "StackLimit.h"
+#include "StandardError.h"
 #include "StandardStreams.h"
 #include "TagFilePlaces.h"
 #include "TagFileSource.h"

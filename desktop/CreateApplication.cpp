@@ -107,7 +107,7 @@ void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
     // Any other is said at once: Qt may end the process right after it, from any thread (a
     // Wayland connection that broke), and nothing held would be said then.
     if (!IsAboutThePlatform(context, text)) {
-        SayOnStandardError(qFormatLogMessage(type, context, text).toStdString());
+        SayQtMessage(type, context, text);
         return;
     }
     const std::lock_guard lock(heldMutex);
@@ -136,12 +136,12 @@ std::unique_ptr<QApplication> CreateApplication(const QByteArray& platform,
 
     qInstallMessageHandler(HoldOrEnd);
     auto app = std::make_unique<QApplication>(count, arguments);
-    SayQtMessagesOnStandardError();
-    // The platform started after all (the second of two, say): what Qt said of the first.
+    qInstallMessageHandler(SayQtMessage);
+    // A platform started after all (the second of two, say): what Qt said of the first.
     const std::lock_guard lock(heldMutex);
     for (const HeldMessage& message : std::as_const(held)) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
-        qt_message_output(message.type, context, message.text);
+        SayQtMessage(message.type, context, message.text);
     }
     held.clear();
     return app;

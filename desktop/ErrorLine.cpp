@@ -1,9 +1,7 @@
 #include "ErrorLine.h"
 
-#include "StandardStreams.h"
-
-#include <QString>
-#include <QtGlobal>
+#include "StandardError.h"
+#include "TerminalCharacterSet.h"
 
 #include <limits.h>
 
@@ -18,13 +16,6 @@ void AppendHex(std::string& out, const char* prefix, unsigned value, int digits)
     std::snprintf(hex, sizeof hex, "%0*x", digits, value);
     out += prefix;
     out += hex;
-}
-
-void SayQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    SayOnStandardError(qFormatLogMessage(type, context, text).toStdString());
-    if (type == QtFatalMsg)
-        std::abort();
 }
 
 // The invisible formatting character that starts at text[i], in UTF-8, or 0: the zero-width
@@ -101,7 +92,9 @@ void SayOnStandardError(std::string_view line)
     WriteToStandardErrorNow(bytes + '\n');
 }
 
-void SayQtMessagesOnStandardError()
+void SayQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    qInstallMessageHandler(SayQtMessage);
+    SayOnStandardError(qFormatLogMessage(type, context, text).toStdString());
+    if (type == QtFatalMsg)
+        std::abort();
 }

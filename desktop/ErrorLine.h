@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <QtGlobal>
+
 #include <string>
 #include <string_view>
 
@@ -21,6 +24,6 @@ std::string EscapeControls(std::string_view text);
 // pipe takes it whole and it keeps its start and its end (the reason).
 void SayOnStandardError(std::string_view line);
 
-// Sends Qt's own messages to SayOnStandardError, in Qt's usual form; a fatal one then aborts,
-// as Qt does.
-void SayQtMessagesOnStandardError();
+// Says a message of Qt's, in Qt's usual form (qFormatLogMessage), as SayOnStandardError does; a
+// fatal one then aborts, as Qt does. A message handler for qInstallMessageHandler.
+void SayQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text);

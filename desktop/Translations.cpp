@@ -1,5 +1,7 @@
 #include "Translations.h"
 
+#include "LocaleName.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -34,40 +36,28 @@ QTranslator& QtTranslator()
 
 bool installed = false;
 
-// A locale's name without its character set or modifier: "de_DE" of "de_DE.UTF-8@euro", "C" of
-// "C.UTF-8".
-QString Bare(const QString& name)
+// A locale's name without its codeset or modifier: "de_DE" of "de_DE.UTF-8@euro".
+QString LanguageOf(const QByteArray& locale)
 {
-    return name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    return QString::fromLocal8Bit(SplitLocaleName(locale).language);
 }
 
 } // namespace
 
-QStringList PlayersLanguages(const std::function<QByteArray(const char*)>& variable)
+QStringList PlayersLanguages(const EnvironmentVariable& variable)
 {
-    QByteArray messages;
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        messages = variable(name);
-        if (!messages.isEmpty())
-            break;
-    }
-    const QString locale = Bare(QString::fromLocal8Bit(messages));
+    const QString locale = LanguageOf(LocaleNameFor("LC_MESSAGES", variable));
     if (locale.isEmpty() || locale == QLatin1String("C") || locale == QLatin1String("POSIX"))
         return {};
-    const QString languages = QString::fromLocal8Bit(variable("LANGUAGE"));
+    const QByteArray languages = variable("LANGUAGE");
     if (languages.isEmpty())
         return {locale};
     QStringList list;
-    for (const QString& language : languages.split(QLatin1Char(':'))) {
-        if (!Bare(language).isEmpty())
-            list.push_back(Bare(language));
+    for (const QByteArray& language : languages.split(':')) {
+        if (const QString name = LanguageOf(language); !name.isEmpty())
+            list.push_back(name);
     }
     return list;
-}
-
-QStringList PlayersLanguages()
-{
-    return PlayersLanguages([](const char* name) { return qgetenv(name); });
 }
 
 void LoadTranslations(const QStringList& languages)

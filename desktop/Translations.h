@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QByteArray>
+#include "LocaleName.h"
+
 #include <QString>
 #include <QStringList>
-
-#include <functional>
 
 // The game in the player's language: its own texts from Qt Linguist's translations built into
 // the program (:/translations/glorvane_<language>.qm), and Qt's own (the OK button, the names of
@@ -12,16 +11,12 @@
 // gettext reads them (PlayersLanguages); for English, or a language the game has no translation
 // for, every text stays as the program has it, its plurals from the English translation.
 
-// The player's languages, first first, as gettext takes them from the environment (`variable`
-// gives a variable's value, empty where it is not set): the messages locale is the first of
-// LC_ALL, LC_MESSAGES and LANG that is set. Where it is C or POSIX, with or without a character
-// set (C.UTF-8), or where none is set, the list is empty: the program's own texts, whatever
-// LANGUAGE says. Otherwise LANGUAGE's list (its names apart at each ":"), or the messages locale
-// alone where LANGUAGE is empty; each name without its character set or modifier ("de_DE" of
-// "de_DE.UTF-8").
-QStringList PlayersLanguages(const std::function<QByteArray(const char*)>& variable);
-// The same of the process's environment.
-QStringList PlayersLanguages();
+// The player's languages, first first, as gettext takes them from the environment: where the
+// locale for LC_MESSAGES (LocaleName.h) is C or POSIX, with or without a codeset (C.UTF-8), or is
+// not set, none: the program's own texts, whatever LANGUAGE says. Otherwise LANGUAGE's list (its
+// names apart at each ":"), or that locale alone where LANGUAGE is empty; each name without its
+// codeset or modifier ("de_DE" of "de_DE.UTF-8").
+QStringList PlayersLanguages(const EnvironmentVariable& variable = qgetenv);
 
 // Loads the translations for `languages` (such as "de_DE", "pt_BR", "ja"), replacing any loaded
 // before: the first of them that the game has a translation of (of "de_DE", German's "de"
