@@ -45,8 +45,8 @@ int main(int argc, char* argv[])
 {
     const ClosedStreams closed = KeepStandardStreamsSafe();
     const long stackKiB = MakeRoomOnTheStack();
+    LoadTranslations(); // sets LANGUAGE: before any thread starts
     KeepLibrariesFromWaitingOnStandardError();
-    LoadTranslations();
     switch (const CommandLine line = ReadCommandLine(ArgumentsOf(argc, argv)); line.action) {
     case CommandLine::Action::Help:
         return Answer(HelpText(), closed);

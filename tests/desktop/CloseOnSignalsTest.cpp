@@ -1,6 +1,7 @@
 #include "CloseOnSignals.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -88,6 +90,61 @@ TEST(CloseOnSignalsTest, aSecondSignalDoesNotWaitForTheGrace)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(SignalTwiceQuickly(), ::testing::ExitedWithCode(128 + SIGTERM), "");
+}
+
+// A window that stays open when it is asked to close (a game that asks first, say).
+class StaysOpen : public QWidget {
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+// Once the event loop has answered a signal, or has ended, the process ends as usual: no grace
+// runs out, and a later signal changes nothing.
+struct LaterCase {
+    const char* name;
+    bool staysOpen;          // the window stays open when it is asked to close
+    int signalsAtMs[2];      // a SIGTERM this long after the event loop starts, -1 for none
+    int loopMs;              // when the event loop ends with kOwnStatus, unless the window closes
+    bool signalAfterTheLoop; // a SIGTERM once the event loop has ended
+    int status;
+};
+
+constexpr int kOwnStatus = 7;
+
+[[noreturn]] void RunLaterCase(const LaterCase& c)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "glorvane";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    CloseOnSignals();
+    const std::unique_ptr<QWidget> window(c.staysOpen ? new StaysOpen : new QWidget);
+    window->show();
+    for (const int at : c.signalsAtMs) {
+        if (at >= 0)
+            QTimer::singleShot(at, [] { std::raise(SIGTERM); });
+    }
+    QTimer::singleShot(c.loopMs, [] { QCoreApplication::exit(kOwnStatus); });
+    const int status = app.exec();
+    if (c.signalAfterTheLoop) {
+        std::raise(SIGTERM);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500)); // past the grace
+    }
+    std::_Exit(status);
+}
+
+TEST(CloseOnSignalsTest, endsAsUsualOnceTheEventLoopHasAnsweredOrEnded)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const LaterCase cases[] = {
+        {"a window that stays open, past the grace", true, {0, -1}, 2500, false, kOwnStatus},
+        {"a second signal to a window that stays open", true, {0, 500}, 2500, false, kOwnStatus},
+        {"a second signal once the window has closed", false, {0, -1}, 2500, true, 0},
+        {"a signal once the event loop has ended", false, {-1, -1}, 100, true, kOwnStatus},
+    };
+    for (const LaterCase& c : cases)
+        EXPECT_EXIT(RunLaterCase(c), ::testing::ExitedWithCode(c.status), "") << c.name;
 }
 
 } // namespace
