@@ -30,7 +30,7 @@ QStringList ArgumentsOf(int argc, char* argv[])
     return arguments;
 }
 
-// Writes the answer to --help or --version, and says so when it cannot, as coreutils do.
+// Writes the answer to --help or --version; where that fails, says so, as coreutils do.
 int Answer(const std::string& text, const ClosedStreams& closed)
 {
     if (WriteToStandardOutput(text, closed))
@@ -80,7 +80,7 @@ int main(int argc, char* argv[])
     FrmMain frmMain(std::make_unique<ClockSeededRandom>(),
                     std::make_unique<TagFileSource>(TagFilePlaces()), frame);
     QObject::connect(&frmMain, &FrmMain::tagFileRefused, [](const QString& text) {
-        // Said in the terminal too, where the game may have been started and a box can be missed.
+        // On standard error too: the game may have been started from a terminal.
         SayOnStandardError((QStringLiteral("glorvane: ") + text).toStdString());
     });
     QObject::connect(&frmMain, &FrmMain::startUpEnded, [&frmMain, frame](bool started) {
@@ -92,8 +92,8 @@ int main(int argc, char* argv[])
         TakeKeyboard(&frmMain, frame);
     });
     const int status = app->exec();
-    // A reading that the kernel holds (a file system that no longer answers) would keep its
-    // thread, and so the process, for ever: there is nothing to save, so the process ends here.
+    // A reading stuck in the kernel (a file system that no longer answers) would keep its thread,
+    // and so the process, for ever; there is nothing to save.
     if (frmMain.isReading())
         std::_Exit(status);
     teardown.start(status);

@@ -30,8 +30,8 @@ FramePlan PlanFrame(const DesktopFacts& facts)
     const WaylandDesktop& wayland = facts.wayland;
     const bool ownFrameNeeded =
         wayland.reachable() && wayland.frames != WaylandDesktop::Frames::Drawn;
-    // A compositor that is there but gives no answer would keep Qt waiting, or end the game
-    // from its Wayland platform: X11, where there is one, rather than that.
+    // Qt would hang on a compositor that does not answer, and abort on a broken connection: X11
+    // instead, where there is one.
     const bool waylandFailed = wayland.answer == WaylandDesktop::Answer::Silent ||
                                wayland.answer == WaylandDesktop::Answer::Broken;
     if (!facts.chosenPlatform.isEmpty()) {
@@ -44,7 +44,7 @@ FramePlan PlanFrame(const DesktopFacts& facts)
         return facts.x11.answers ? FramePlan{"xcb", false} : FramePlan{};
     if (!ownFrameNeeded)
         return {};
-    // Either road falls back on the other, should its platform not start after all.
+    // Each falls back on the other, should its plugin not start.
     if (wayland.frames == WaylandDesktop::Frames::Left && facts.x11.answers &&
         ScaleOfDpi(facts.x11.dpi) == wayland.scale)
         return {"xcb;wayland", true};

@@ -12,7 +12,7 @@ using EnvironmentVariable = std::function<QByteArray(const char*)>;
 // is.
 QByteArray LocaleNameFor(const char* category, const EnvironmentVariable& variable = qgetenv);
 
-// A locale's name, language[_territory][.codeset][@modifier], in the parts that the game reads.
+// What the game reads of a locale's name, language[_territory][.codeset][@modifier].
 struct LocaleName {
     QByteArray language; // with its territory: "de_DE" of "de_DE.UTF-8@euro", "C" of "C.UTF-8"
     QByteArray codeset;  // "UTF-8" of "de_DE.UTF-8@euro"; empty where the name has none

@@ -20,7 +20,7 @@
 
 namespace {
 
-// Standard error as it was when the program started, and how to write to it without waiting.
+// Standard error as the program started with it, and how to write to it without waiting.
 struct ErrorOutput {
     int descriptor = STDERR_FILENO;
     bool socket = false;
@@ -41,14 +41,14 @@ struct ErrorOutput {
             else
                 askFirst = true;
         }
-        // A number of its own for the rest, as standard error may become a pipe of the game's.
+        // A descriptor of its own for the rest, as standard error may become the game's pipe.
         if (mayWait && descriptor == STDERR_FILENO) {
             if (const int own = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3); own >= 0)
                 descriptor = own;
         }
     }
 
-    // How much of `bytes` it takes now: -1 for none, with errno (EAGAIN: not now).
+    // How much of `bytes` it takes now: -1 with errno for none (EAGAIN: not now).
     ssize_t WriteSome(std::string_view bytes) const
     {
         if (askFirst) {
@@ -66,7 +66,7 @@ struct ErrorOutput {
         return n;
     }
 
-    // Writes all of `bytes` that is taken within `patience`.
+    // Writes as much of `bytes` as it takes within `patience`.
     void WriteAll(std::string_view bytes, std::chrono::milliseconds patience) const
     {
         const auto deadline = std::chrono::steady_clock::now() + patience;
@@ -79,7 +79,7 @@ struct ErrorOutput {
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(
                 deadline - std::chrono::steady_clock::now());
             if (n == 0 || errno != EAGAIN || left.count() <= 0)
-                return; // a reader gone, or one that takes nothing in time: lost
+                return; // the reader is gone, or takes nothing in time: lost
             pollfd ready{descriptor, POLLOUT, 0};
             ::poll(&ready, 1, static_cast<int>(left.count()));
         }
@@ -92,7 +92,7 @@ const ErrorOutput& Output()
     return output;
 }
 
-// The pipe that stands for standard error while the game runs, and the thread that empties it.
+// The pipe that is standard error while the game runs, and the thread that empties it.
 int realError = -1;              // the real standard error, to be put back at the end
 std::future<void> forwarderDone; // ready once the pipe is empty and closed
 
@@ -110,8 +110,8 @@ void Forward(int pipe)
     ::close(pipe);
 }
 
-// At the end: standard error is the real one again, which closes the pipe's other end, and what
-// was written is given a moment to get through.
+// At exit: the real standard error again, which closes the pipe's write end, and a second for
+// what was written to get through.
 void PutBackStandardError()
 {
     std::fflush(stderr);
@@ -120,7 +120,7 @@ void PutBackStandardError()
         forwarderDone.wait_for(std::chrono::seconds(1));
 }
 
-// The C++ library's last words, as its own handler says them, but without waiting.
+// std::terminate's message, as libstdc++'s handler says it, but without waiting.
 [[noreturn]] void SayWhyTerminated()
 {
     std::string words = "terminate called";

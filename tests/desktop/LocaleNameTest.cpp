@@ -62,9 +62,9 @@ TEST(LocaleNameTest, splitsALocalesNameIntoItsLanguageAndCodeset)
         {"", "", ""},
     };
     for (const auto& c : cases) {
-        const LocaleName parts = SplitLocaleName(c.name);
-        EXPECT_EQ(parts.language.toStdString(), c.language) << c.name;
-        EXPECT_EQ(parts.codeset.toStdString(), c.codeset) << c.name;
+        const LocaleName split = SplitLocaleName(c.name);
+        EXPECT_EQ(split.language.toStdString(), c.language) << c.name;
+        EXPECT_EQ(split.codeset.toStdString(), c.codeset) << c.name;
     }
 }
 
