@@ -16,6 +16,18 @@
 
 namespace {
 
+// The application on the offscreen platform, with CloseOnSignals as main has it; one a process.
+QApplication& SignalledApplication()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "glorvane";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    CloseOnSignals();
+    return app;
+}
+
 // Each case runs in a process of its own, with an application on the offscreen platform, gets
 // `signals` and then does `then`; the test reads how the process ended.
 struct SignalCase {
@@ -28,14 +40,9 @@ struct SignalCase {
 
 [[noreturn]] void RunCase(const SignalCase& c)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     if (c.ignoredAtStart != 0)
         std::signal(c.ignoredAtStart, SIG_IGN);
-    int argc = 1;
-    char name[] = "glorvane";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    CloseOnSignals();
+    QApplication& app = SignalledApplication();
     QWidget window;
     const auto send = [&c] {
         for (int signal : c.signals) {
@@ -73,12 +80,7 @@ TEST(CloseOnSignalsTest, closesTheWindowOrEndsAStuckProcessWithinASecond)
 // A second signal ends the process at once, well within the grace of the first.
 [[noreturn]] void SignalTwiceQuickly()
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "glorvane";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    CloseOnSignals();
+    SignalledApplication();
     std::raise(SIGTERM);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     std::raise(SIGTERM);
@@ -113,12 +115,7 @@ constexpr int kOwnStatus = 7;
 
 [[noreturn]] void RunLaterCase(const LaterCase& c)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "glorvane";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    CloseOnSignals();
+    QApplication& app = SignalledApplication();
     const std::unique_ptr<QWidget> window(c.staysOpen ? new StaysOpen : new QWidget);
     window->show();
     for (const int at : c.signalsAtMs) {
