@@ -4,6 +4,9 @@
 
 #include <functional>
 
+// The player's locale as the C library reads it from the environment, and what the game reads of
+// a locale's name.
+
 // A variable of the environment by its name; empty where it is not set.
 using EnvironmentVariable = std::function<QByteArray(const char*)>;
 
