@@ -9,5 +9,5 @@
 // library or in the window system), or a second signal come before it does, the process ends at
 // once with status 128 + the signal. Once the event loop has answered, or has ended, a signal
 // changes nothing: the process ends as usual (TeardownDeadline bounds its end). Uses SIGALRM for
-// the second. Call it once, after the application exists.
+// the grace. Call it once, after the application exists.
 void CloseOnSignals();
