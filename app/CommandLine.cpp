@@ -16,7 +16,7 @@ struct Options {
 
     Options() { parser.addOptions({help, version}); }
 
-    // Whether `arguments`, after the program's name, are options of the game and nothing else.
+    // Whether `arguments`, after the program's name, are the game's options and nothing else.
     bool Take(const QStringList& arguments)
     {
         return parser.parse(QStringList(QStringLiteral("glorvane")) + arguments) &&
@@ -31,10 +31,9 @@ CommandLine ReadCommandLine(const QStringList& arguments)
     const QStringList given = arguments.mid(1);
     Options options;
     if (!options.Take(given)) {
-        // Qt's parser says which option it does not know only without its dashes, and of a
-        // value given to one that takes none only that it is there: the one refused is the first
-        // argument that the parser would not take on its own, or else the first that "--" made
-        // an argument.
+        // QCommandLineParser names an unknown option without its dashes, and a value given to an
+        // option that takes none not at all: the argument refused is the first that the parser
+        // would not take on its own, else the first positional one (after "--").
         for (const QString& argument : given) {
             if (!Options().Take({argument}))
                 return {CommandLine::Action::Refuse, argument.toStdString()};

@@ -8,8 +8,8 @@
 
 namespace {
 
-// The data folders in the order they are looked in. Qt's own list (QStandardPaths) is not used:
-// Qt 6.4 keeps a relative XDG_DATA_HOME, where later releases take ~/.local/share instead.
+// The data folders, in order. Not QStandardPaths: Qt 6.4 keeps a relative XDG_DATA_HOME, where
+// later releases take ~/.local/share.
 QStringList DataFolders()
 {
     QStringList folders;

@@ -8,6 +8,7 @@
 #include "FrmMain.h"
 #include "GameIdentity.h"
 #include "StackLimit.h"
+#include "StandardError.h"
 #include "StandardStreams.h"
 #include "TagFilePlaces.h"
 #include "TagFileSource.h"
@@ -29,7 +30,7 @@ QStringList ArgumentsOf(int argc, char* argv[])
     return arguments;
 }
 
-// Writes the answer to --help or --version, and says so when it cannot, as coreutils do.
+// Writes the answer to --help or --version; where that fails, says so, as coreutils do.
 int Answer(const std::string& text, const ClosedStreams& closed)
 {
     if (WriteToStandardOutput(text, closed))
@@ -44,8 +45,8 @@ int main(int argc, char* argv[])
 {
     const ClosedStreams closed = KeepStandardStreamsSafe();
     const long stackKiB = MakeRoomOnTheStack();
+    LoadTranslations(); // sets LANGUAGE: before any thread starts
     KeepLibrariesFromWaitingOnStandardError();
-    LoadTranslations();
     switch (const CommandLine line = ReadCommandLine(ArgumentsOf(argc, argv)); line.action) {
     case CommandLine::Action::Help:
         return Answer(HelpText(), closed);
@@ -69,31 +70,30 @@ int main(int argc, char* argv[])
     if (plan.cannotStart)
         return EXIT_FAILURE;
     TeardownDeadline teardown; // outlives the application
-    const auto app = CreateApplication(plan.platform);
+    const auto app = CreateApplication(plan.platform, desktop.chosenPlatform);
     InstallTranslations();
     SetGameIdentity();
     FollowColourScheme();
     CloseOnSignals();
-    const bool onX11 = QGuiApplication::platformName() == QLatin1String("xcb");
-    const Frame frame = plan.ownTitleBarOnWayland && !onX11 ? Frame::OwnTitleBar : Frame::Desktop;
+    const Frame frame = FrameFor(plan, QGuiApplication::platformName().toLatin1());
 
     FrmMain frmMain(std::make_unique<ClockSeededRandom>(),
                     std::make_unique<TagFileSource>(TagFilePlaces()), frame);
     QObject::connect(&frmMain, &FrmMain::tagFileRefused, [](const QString& text) {
-        // Said in the terminal too, where the game may have been started and a box can be missed.
+        // On standard error too: the game may have been started from a terminal.
         SayOnStandardError((QStringLiteral("glorvane: ") + text).toStdString());
     });
-    QObject::connect(&frmMain, &FrmMain::startUpEnded, [&frmMain](bool started) {
+    QObject::connect(&frmMain, &FrmMain::startUpEnded, [&frmMain, frame](bool started) {
         if (!started) {
             QCoreApplication::exit(EXIT_FAILURE); // the window has told the player why
             return;
         }
         frmMain.show();
-        TakeKeyboard(&frmMain);
+        TakeKeyboard(&frmMain, frame);
     });
     const int status = app->exec();
-    // A reading that the kernel holds (a file system that no longer answers) would keep its
-    // thread, and so the process, for ever: there is nothing to save, so the process ends here.
+    // A reading stuck in the kernel (a file system that no longer answers) would keep its thread,
+    // and so the process, for ever; there is nothing to save.
     if (frmMain.isReading())
         std::_Exit(status);
     teardown.start(status);

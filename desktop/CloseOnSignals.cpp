@@ -14,10 +14,11 @@ namespace {
 // How long the event loop has to answer a signal before the process ends without it.
 constexpr unsigned kGraceSeconds = 1;
 
-// The handlers may do next to nothing: a first signal writes a byte, and the event loop, which
-// watches the other end, does the rest. What they use is the C library's async-signal-safe few.
+// The handlers use only async-signal-safe calls: a signal writes a byte, and the event loop,
+// which watches the other end, does the rest.
 int signalled[2] = {-1, -1};
-volatile sig_atomic_t received = 0; // the first signal, until the event loop answers it
+volatile sig_atomic_t received = 0; // the first signal
+volatile sig_atomic_t ending = 0;   // the windows are closing, or the event loop has ended
 
 [[noreturn]] void EndNow(int signal)
 {
@@ -26,8 +27,10 @@ volatile sig_atomic_t received = 0; // the first signal, until the event loop an
 
 void Notify(int signal)
 {
+    if (ending)
+        return; // the process ends as usual
     if (received != 0)
-        EndNow(signal); // a second one: the first has not been answered
+        EndNow(signal); // a second one before the event loop answered the first
     received = signal;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(signalled[0], &byte, 1);
@@ -36,8 +39,7 @@ void Notify(int signal)
 
 void GraceOver(int)
 {
-    if (received != 0)
-        EndNow(received);
+    EndNow(received);
 }
 
 void CloseEveryWindow()
@@ -45,6 +47,7 @@ void CloseEveryWindow()
     char bytes[16];
     [[maybe_unused]] const ssize_t read = ::read(signalled[1], bytes, sizeof bytes);
     ::alarm(0);
+    ending = 1;
     // Every top-level window, shown or not yet: the game's window may still be reading its first
     // tag when the signal comes.
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -75,6 +78,7 @@ void CloseOnSignals()
         return; // the signals keep their default, which ends the process at once
     auto* notifier = new QSocketNotifier(signalled[1], QSocketNotifier::Read, qApp);
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, CloseEveryWindow);
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { ending = 1; });
     Handle(SIGALRM, GraceOver);
     for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
         if (!Ignored(signal))

@@ -11,7 +11,7 @@ namespace {
 
 ColourScheme DesktopScheme()
 {
-    // QStyleHints tells the scheme from Qt 6.5 on; Qt 6.4 (Debian 12) has no word for it.
+    // QStyleHints::colorScheme came with Qt 6.5; Qt 6.4 (Debian 12) has none.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     switch (QGuiApplication::styleHints()->colorScheme()) {
     case Qt::ColorScheme::Light:
@@ -31,7 +31,7 @@ bool ownPalette = false;
 void FollowDesktopScheme()
 {
     if (ownPalette) {
-        // A palette that sets no colour gives the application the theme's palette again.
+        // A palette that resolves no colour gives the application the theme's palette again.
         QPalette none(Qt::black);
         none.setResolveMask(0);
         QApplication::setPalette(none);
@@ -63,7 +63,7 @@ QPalette PaletteFor(ColourScheme scheme, const QPalette& theme)
 
 QPalette DarkPalette()
 {
-    // GNOME's dark greys, the boxes lighter than the window, with its blue for what is selected.
+    // GNOME's dark greys, the input boxes lighter than the window, and its blue for selections.
     const QColor text(0xff, 0xff, 0xff);
     const QColor window(0x24, 0x24, 0x24);
     const QColor base(0x3a, 0x3a, 0x3a);

@@ -19,8 +19,7 @@ struct HeldMessage {
     QString text;
 };
 
-// Qt's messages about its platform while the application is created; Qt may give them from any
-// of its threads.
+// Qt's messages about its platform while the application is created, from any of its threads.
 QList<HeldMessage> held;
 std::mutex heldMutex;
 
@@ -39,10 +38,13 @@ QString Say(const char* text)
     return Translated("StartUp", text);
 }
 
-// Why Qt could not start, in one line, from what it said on the way and in its last words.
+// The player's QT_QPA_PLATFORM, for WhyNoStart.
+QByteArray chosenPlatform;
+
+// Why Qt could not start, in one line, from its messages on the way and its fatal one.
 QString WhyNoStart(const QString& lastWords)
 {
-    const QString chosen = QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM"));
+    const QString chosen = QString::fromLocal8Bit(chosenPlatform);
     if (Said("qt.qpa.xcb", QStringLiteral("could not connect to display")) ||
         Said(nullptr, QStringLiteral("Failed to create wl_display")) ||
         !Said("qt.qpa.plugin", QStringLiteral("Could not"))) {
@@ -76,18 +78,17 @@ QString WhyNoStart(const QString& lastWords)
         .arg(plugin, installed);
 }
 
-// Whether a message is one of those in which Qt tells, on its way, why a platform did not start:
-// the one line of WhyNoStart stands for them when none does.
+// Whether Qt's message says why a platform did not start: held, as WhyNoStart's line stands for
+// them where none starts.
 bool IsAboutThePlatform(const QMessageLogContext& context, const QString& text)
 {
     return QByteArray(context.category).startsWith("qt.qpa.") ||
            text.startsWith(QLatin1String("Failed to create wl_display"));
 }
 
-// Qt 6.8's notice, as it starts, that the player's locale is not UTF-8 and that it has switched
-// its own to UTF-8 (Qt 6.4 switches nothing and says nothing). The game's lines follow the
-// player's character set whatever Qt's is (StandardStreams.h), so the notice tells the player
-// nothing of the game: it is not said, whichever Qt is used.
+// Qt 6.8's warning that the locale is not UTF-8 and that it has switched its own to UTF-8 (Qt 6.4
+// neither switches nor warns). The game writes in the player's character set whatever Qt's is
+// (TerminalCharacterSet.h), so the warning is dropped.
 bool IsQtsLocaleNotice(QtMsgType type, const QString& text)
 {
     return type == QtWarningMsg && text.startsWith(QLatin1String("Detected locale \""));
@@ -101,10 +102,10 @@ void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
     }
     if (IsQtsLocaleNotice(type, text))
         return;
-    // Any other is said at once: Qt may end the process right after it, from any thread (a
-    // Wayland connection that broke), and nothing held would be said then.
+    // Any other is said at once: Qt may end the process right after it, from any thread (a broken
+    // Wayland connection), and nothing held would be said then.
     if (!IsAboutThePlatform(context, text)) {
-        SayOnStandardError(qFormatLogMessage(type, context, text).toStdString());
+        SayQtMessage(type, context, text);
         return;
     }
     const std::lock_guard lock(heldMutex);
@@ -113,11 +114,12 @@ void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
 
 } // namespace
 
-std::unique_ptr<QApplication> CreateApplication(const QByteArray& platform)
+std::unique_ptr<QApplication> CreateApplication(const QByteArray& platform,
+                                                const QByteArray& chosen)
 {
-    // Qt keeps the arguments for the application's life. It names the program's windows on X11
-    // (their WM_CLASS) after the first, which is the game's name whatever the program was
-    // started as: an empty or odd argv[0], or none, would leave them unnamed.
+    chosenPlatform = chosen;
+    // Qt keeps the arguments for the application's life, and takes the X11 window class
+    // (WM_CLASS) from the first: the game's name, whatever argv[0] is (empty, odd, or none).
     static QByteArray name = "glorvane";
     static QByteArray platformOption = "-platform";
     static QByteArray platformName;
@@ -131,12 +133,12 @@ std::unique_ptr<QApplication> CreateApplication(const QByteArray& platform)
 
     qInstallMessageHandler(HoldOrEnd);
     auto app = std::make_unique<QApplication>(count, arguments);
-    SayQtMessagesOnStandardError();
-    // The platform started after all (the second of two, say): what Qt said of the first.
+    qInstallMessageHandler(SayQtMessage);
+    // A platform started after all (the second of two, say): what Qt said of the first.
     const std::lock_guard lock(heldMutex);
     for (const HeldMessage& message : std::as_const(held)) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
-        qt_message_output(message.type, context, message.text);
+        SayQtMessage(message.type, context, message.text);
     }
     held.clear();
     return app;

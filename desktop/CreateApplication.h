@@ -6,12 +6,14 @@
 #include <memory>
 
 // Creates the application, named glorvane, on `platform` (Qt's platform plugins to try, such as
-// "xcb;wayland"), or on the one that Qt chooses when it is empty. Qt sees no other argument, so
-// none of its own options apply. Qt would abort the process with a long story when it
-// cannot start its platform; this ends it instead with one line on standard error that says why,
-// and exit status 1: no display there (no DISPLAY, a dead X server, a Wayland socket that is not
-// there), or a platform plugin that is not installed or cannot be loaded, with the plugins that
-// are. Qt's other messages, of the start and later, go to standard error as SayOnStandardError
-// says them, at once, whatever thread gives them: Qt may end the process right after one (a
-// Wayland connection that broke). Call it once.
-std::unique_ptr<QApplication> CreateApplication(const QByteArray& platform = {});
+// "xcb;wayland"), or where it is empty on Qt's choice, which QT_QPA_PLATFORM (`chosenPlatform`,
+// as the player set it) makes. Qt sees no other argument, so none of its own options apply.
+//
+// Where no platform starts, Qt would abort with a long story; instead the process ends with
+// status 1 and one line on standard error that says why: no display (no DISPLAY, a dead X
+// server, no Wayland socket), or a platform plugin that is not installed or cannot be loaded,
+// with those that are. What Qt said of a platform that did not start is said once another has
+// started. Qt's other messages go to standard error at once (SayQtMessage), from whatever thread:
+// Qt may end the process right after one. Call it once.
+std::unique_ptr<QApplication> CreateApplication(const QByteArray& platform,
+                                                const QByteArray& chosenPlatform);

@@ -1,9 +1,7 @@
 #include "ErrorLine.h"
 
-#include "StandardStreams.h"
-
-#include <QString>
-#include <QtGlobal>
+#include "StandardError.h"
+#include "TerminalCharacterSet.h"
 
 #include <limits.h>
 
@@ -20,16 +18,9 @@ void AppendHex(std::string& out, const char* prefix, unsigned value, int digits)
     out += hex;
 }
 
-void SayQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    SayOnStandardError(qFormatLogMessage(type, context, text).toStdString());
-    if (type == QtFatalMsg)
-        std::abort();
-}
-
-// The invisible formatting character that starts at text[i], in UTF-8, or 0: the zero-width
-// spaces and marks U+200B..U+200F, the bidirectional embeddings and overrides U+202A..U+202E,
-// the isolates U+2066..U+2069, and the byte-order mark U+FEFF. Each takes three bytes.
+// The invisible format character that starts at text[i] (UTF-8, three bytes each), or 0: the
+// zero-width spaces and marks U+200B..U+200F, the bidirectional embeddings and overrides
+// U+202A..U+202E, the isolates U+2066..U+2069, and the byte order mark U+FEFF.
 char32_t InvisibleFormatAt(std::string_view text, std::size_t i)
 {
     if (i + 2 >= text.size())
@@ -81,9 +72,8 @@ std::string EscapeControls(std::string_view text)
 void SayOnStandardError(std::string_view line)
 {
     std::string bytes = InCharacterSet(EscapeControls(line), PlayersCharacterSet());
-    // A line that a pipe could take only in part is cut in the middle, where characters begin,
-    // and says so: a quarter of what a pipe takes from its start, which says what it is about,
-    // the rest from its end, which says why.
+    // Cut at character boundaries: a quarter of PIPE_BUF from the start, which says what it is
+    // about, the rest from the end, which says why.
     constexpr std::string_view cut = "...";
     if (bytes.size() + 1 > PIPE_BUF) {
         const auto inCharacter = [&bytes](std::size_t at) {
@@ -101,7 +91,9 @@ void SayOnStandardError(std::string_view line)
     WriteToStandardErrorNow(bytes + '\n');
 }
 
-void SayQtMessagesOnStandardError()
+void SayQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    qInstallMessageHandler(SayQtMessage);
+    SayOnStandardError(qFormatLogMessage(type, context, text).toStdString());
+    if (type == QtFatalMsg)
+        std::abort();
 }

@@ -30,8 +30,8 @@ FramePlan PlanFrame(const DesktopFacts& facts)
     const WaylandDesktop& wayland = facts.wayland;
     const bool ownFrameNeeded =
         wayland.reachable() && wayland.frames != WaylandDesktop::Frames::Drawn;
-    // A compositor that is there but gives no answer would keep Qt waiting, or end the game
-    // from its Wayland platform: X11, where there is one, rather than that.
+    // Qt would hang on a compositor that does not answer, and abort on a broken connection: X11
+    // instead, where there is one.
     const bool waylandFailed = wayland.answer == WaylandDesktop::Answer::Silent ||
                                wayland.answer == WaylandDesktop::Answer::Broken;
     if (!facts.chosenPlatform.isEmpty()) {
@@ -44,20 +44,29 @@ FramePlan PlanFrame(const DesktopFacts& facts)
         return facts.x11.answers ? FramePlan{"xcb", false} : FramePlan{};
     if (!ownFrameNeeded)
         return {};
-    // Either road falls back on the other, should its platform not start after all.
+    // Each falls back on the other, should its plugin not start.
     if (wayland.frames == WaylandDesktop::Frames::Left && facts.x11.answers &&
         ScaleOfDpi(facts.x11.dpi) == wayland.scale)
         return {"xcb;wayland", true};
     return {"wayland;xcb", true};
 }
 
+Frame FrameFor(const FramePlan& plan, const QByteArray& platform)
+{
+    if (platform == "xcb")
+        return Frame::X11;
+    return plan.ownTitleBarOnWayland && IsWayland(platform) ? Frame::OwnTitleBar : Frame::Desktop;
+}
+
 DesktopFacts ReadDesktopFacts()
 {
     DesktopFacts facts;
     facts.chosenPlatform = qgetenv("QT_QPA_PLATFORM");
+    if (const QByteArray display = qgetenv("WAYLAND_DISPLAY"); !display.isEmpty())
+        facts.waylandDisplay = display;
     if (!facts.chosenPlatform.isEmpty() && !IsWayland(facts.chosenPlatform))
         return facts;
-    facts.wayland = ProbeWaylandDesktop();
+    facts.wayland = ProbeWaylandDesktop(facts.waylandDisplay.toStdString());
     const bool frameLeft =
         facts.wayland.reachable() && facts.wayland.frames == WaylandDesktop::Frames::Left;
     const bool failed =
@@ -76,7 +85,7 @@ std::chrono::milliseconds X11DeadlineBeside(const WaylandDesktop& wayland)
 
 QString WhyNotWayland(const DesktopFacts& facts)
 {
-    const QString display = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+    const QString display = QString::fromLocal8Bit(facts.waylandDisplay);
     const auto say = [](const char* text) { return Translated("StartUp", text); };
     QString why;
     switch (facts.wayland.answer) {

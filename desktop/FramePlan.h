@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Frame.h"
 #include "WaylandProbe.h"
 #include "X11Probe.h"
 
@@ -8,57 +9,60 @@
 
 #include <chrono>
 
-// How the game gets the frame that its windows need on the desktop it starts on: a caption, a
-// minimise button where the desktop shows one, a close box, and no maximise button; sharp, and
-// at the desktop's scale; and nothing the compositor does to it may end the game.
+// The platform and decorations that the game starts with. Its windows want a title, a minimise
+// button where the desktop has one, a close button and no maximise button, drawn sharp at the
+// desktop's scale, and nothing the compositor does to them may end the game.
 //
-// X11 window managers and the Wayland compositors that draw frames themselves (KWin, sway and
-// the other wlroots compositors) give all of that to a window of fixed size. Where a Wayland
-// compositor leaves the frame to the program (GNOME's mutter, weston), Qt would draw one with a
-// maximise button that it cannot hide. There the game runs through XWayland, whose windows get
-// the compositor's own frame, wherever the X server answers the game and draws at the Wayland
-// desktop's scale (GNOME publishes its scale to X programs as their dots per inch, and does not
-// enlarge their windows). Where it does not (weston at scale 2 enlarges and blurs them, an X
-// server may refuse the game, or there is none), and where the compositor has no frame to draw
-// at all (KWin without a decoration theme), the game runs natively and draws its own title bar.
+// X11 window managers, and Wayland compositors with server-side decorations (KWin, sway), give
+// that to a fixed-size window. A compositor without them (mutter, weston) leaves the decorations
+// to Qt, whose have a maximise button that cannot be hidden. There the game runs through
+// XWayland, whose windows the compositor decorates, where the X server accepts the game and its
+// DPI matches the compositor's scale (mutter gives X programs 96 DPI times its scale, and does
+// not upscale their windows). Where it does not (weston at scale 2 upscales X windows, an X
+// server refuses the game, or there is none), and where the compositor decorates nothing (KWin
+// without a decoration theme), the game runs on Wayland with a title bar of its own.
 struct DesktopFacts {
-    QByteArray chosenPlatform; // QT_QPA_PLATFORM as the player set it; empty when not set
-    WaylandDesktop wayland;    // what the compositor offers; not reachable on X11
-    X11Desktop x11;            // what the X server (XWayland, say) says; not answering without one
+    QByteArray chosenPlatform; // QT_QPA_PLATFORM; empty where it is not set
+    WaylandDesktop wayland;    // the Wayland compositor's answer
+    X11Desktop x11;            // the X server's answer (XWayland's, say)
+    // WAYLAND_DISPLAY, or wayland-0 where it is not set or empty: a socket's name in
+    // XDG_RUNTIME_DIR, or its path.
+    QByteArray waylandDisplay = "wayland-0";
 };
 
 struct FramePlan {
-    // The platform plugins to ask Qt for, the first that starts; empty leaves the choice to
-    // Qt (Wayland, then X11), or to the player.
+    // Qt's platform plugins to try, in order (-platform); empty leaves the choice to Qt and to
+    // QT_QPA_PLATFORM.
     QByteArray platform;
-    // Wherever the game ends up on Qt's Wayland platform, its windows draw their own title bar
-    // and take any size from the compositor that is not smaller than their own.
+    // On Wayland, the windows draw their own title bar and take any size that the compositor
+    // gives that is not below their own.
     bool ownTitleBarOnWayland = false;
-    // No platform can start: the player chose Wayland alone, and the compositor failed (as
-    // WhyNotWayland says). Qt would wait for ever on a compositor that gives no answer, and end
-    // the game in words of its own, or none, on one that breaks the connection.
+    // No platform can start: the player chose Wayland alone and the compositor failed
+    // (WhyNotWayland). Qt would hang on a compositor that does not answer, and abort on a broken
+    // connection.
     bool cannotStart = false;
-
-    bool operator==(const FramePlan&) const = default;
 };
 
-// The player's QT_QPA_PLATFORM is always honoured, less its Wayland platforms where the compositor
-// failed; no desktop is ever told by its name.
+// Keeps the player's QT_QPA_PLATFORM, less its Wayland plugins where the compositor failed. No
+// desktop is recognised by its name.
 FramePlan PlanFrame(const DesktopFacts& facts);
 
-// The facts of the desktop that the process is started on: the environment, the Wayland
-// compositor's registry and the X server's settings, each asked only when it may count.
+// How the windows are framed on `platform`, the plugin that Qt started
+// (QGuiApplication::platformName()).
+Frame FrameFor(const FramePlan& plan, const QByteArray& platform);
+
+// Reads the environment, the Wayland compositor's globals and the X server's settings, each only
+// where it can matter.
 DesktopFacts ReadDesktopFacts();
 
-// How long the X server has to answer the game, beside the Wayland desktop it found. Beside a
-// compositor that frames X windows only, at scale 1, any answer means XWayland, and the server
-// may be one that the compositor starts for this very connection (weston and GNOME start XWayland
-// for its first client): kX11StartDeadline. Elsewhere only a server that runs already counts, as
-// only such a one can have told X programs the desktop's scale (a compositor that failed starts
-// none): kX11Deadline.
+// How long the X server has to answer beside `wayland`. Beside a compositor that decorates only X
+// windows, at scale 1, any answer means XWayland, which the compositor may start for this very
+// connection (weston and mutter start it on demand): kX11StartDeadline. Elsewhere only a server
+// that runs already counts, as only such a one can have been told the desktop's scale:
+// kX11Deadline.
 std::chrono::milliseconds X11DeadlineBeside(const WaylandDesktop& wayland);
 
-// The line for standard error, in the player's language, that says why a Wayland compositor
-// that is there is not used (it gave no answer in time, or broke the connection) and what the
-// game does instead; empty when there is nothing to say.
+// The line for standard error, translated, that says why a Wayland compositor that is there is
+// not used (no answer in time, or a broken connection) and, unless the player chose the
+// platform, what the game does instead; empty where there is nothing to say.
 QString WhyNotWayland(const DesktopFacts& facts);

@@ -6,8 +6,8 @@
 
 void SetGameIdentity()
 {
-    // Qt makes the X11 window class of the application name, and the Wayland app id of the
-    // desktop file name.
+    // Qt makes the X11 window class of the application name, the Wayland app id of the desktop
+    // file name.
     QCoreApplication::setApplicationName(kGameId);
     QGuiApplication::setDesktopFileName(kGameId);
     // The bitmaps built into the program, each named by its size: 16.png, 32.png, ...

@@ -12,8 +12,8 @@ namespace {
 
 constexpr rlim_t kUsualStack = rlim_t{8} << 20;
 
-// Threads started from now on get stacks of `bytes`: the C library took their size from the
-// stack's limit when the program started.
+// Threads started from now on get stacks of `bytes`: glibc took their default size from the limit
+// at start-up.
 void GiveLaterThreads(rlim_t bytes)
 {
     pthread_attr_t attributes;
@@ -30,9 +30,9 @@ long MakeRoomOnTheStack()
 {
     rlimit limit{};
     if (getrlimit(RLIMIT_STACK, &limit) != 0)
-        return std::numeric_limits<long>::max(); // cannot be known: the game tries
-    // RLIM_INFINITY is the largest limit there is: no limit is never too small, and a hard one
-    // of none lets the soft one go to the usual size.
+        return std::numeric_limits<long>::max(); // unknown: the game tries
+    // RLIM_INFINITY is the largest value: no soft limit is never too small, and no hard limit lets
+    // the soft one go to the usual size.
     const rlim_t wanted = std::min(limit.rlim_max, kUsualStack);
     if (limit.rlim_cur < rlim_t{kStackNeededKiB} << 10 && wanted > limit.rlim_cur) {
         const rlimit raised{.rlim_cur = wanted, .rlim_max = limit.rlim_max};

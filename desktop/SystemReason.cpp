@@ -9,15 +9,15 @@
 
 namespace {
 
-// The "C" locale's messages are the library's own, untranslated ones.
+// The C locale, whose messages are untranslated.
 locale_t Untranslated()
 {
     static const locale_t untranslated = newlocale(LC_ALL_MASK, "C", locale_t{});
     return untranslated;
 }
 
-// The player's messages, from the environment, given in UTF-8: strerror_l takes the character
-// set of its locale's character classes, here C.UTF-8's, whatever the player's own.
+// The player's LC_MESSAGES with C.UTF-8's LC_CTYPE: strerror_l gives its text in the codeset of
+// the locale's LC_CTYPE, so this one's is UTF-8 whatever the player's.
 locale_t Players()
 {
     static const locale_t players = [] {
@@ -32,9 +32,9 @@ locale_t Players()
     return players;
 }
 
-// The game's own words for the reasons that a player meets most, for where the C library has
-// none in the player's language (its translations not installed, or the player's locale not
-// made): the C library's English words, translated as its own translations have them.
+// The game's own texts for the common errors, where the C library has none in the player's
+// language (its translations not installed, or the locale not generated): the C library's English,
+// translated as its own translations have it.
 const char* OwnWords(int code)
 {
     switch (code) {

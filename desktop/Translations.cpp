@@ -1,5 +1,7 @@
 #include "Translations.h"
 
+#include "LocaleName.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -7,15 +9,15 @@
 
 namespace {
 
-// English: the texts as the program has them, and the forms of its plurals.
+// English: the texts as the program has them, with their plural forms.
 void LoadEnglish(QTranslator& translator)
 {
     if (!translator.load(QStringLiteral("glorvane_en"), QStringLiteral(":/translations")))
         (void)translator.load(QString());
 }
 
-// Made on first use and kept for the life of the program, as the application holds them; the
-// game's speaks English until LoadTranslations says otherwise.
+// Made on first use and kept for the program's life, as the application holds them; the game's
+// is English until LoadTranslations loads another.
 QTranslator& GameTranslator()
 {
     static QTranslator translator;
@@ -34,40 +36,28 @@ QTranslator& QtTranslator()
 
 bool installed = false;
 
-// A locale's name without its character set or modifier: "de_DE" of "de_DE.UTF-8@euro", "C" of
-// "C.UTF-8".
-QString Bare(const QString& name)
+// A locale's name without its codeset or modifier: "de_DE" of "de_DE.UTF-8@euro".
+QString LanguageOf(const QByteArray& locale)
 {
-    return name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    return QString::fromLocal8Bit(SplitLocaleName(locale).language);
 }
 
 } // namespace
 
-QStringList PlayersLanguages(const std::function<QByteArray(const char*)>& variable)
+QStringList PlayersLanguages(const EnvironmentVariable& variable)
 {
-    QByteArray messages;
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        messages = variable(name);
-        if (!messages.isEmpty())
-            break;
-    }
-    const QString locale = Bare(QString::fromLocal8Bit(messages));
+    const QString locale = LanguageOf(LocaleNameFor("LC_MESSAGES", variable));
     if (locale.isEmpty() || locale == QLatin1String("C") || locale == QLatin1String("POSIX"))
         return {};
-    const QString languages = QString::fromLocal8Bit(variable("LANGUAGE"));
+    const QByteArray languages = variable("LANGUAGE");
     if (languages.isEmpty())
         return {locale};
     QStringList list;
-    for (const QString& language : languages.split(QLatin1Char(':'))) {
-        if (!Bare(language).isEmpty())
-            list.push_back(Bare(language));
+    for (const QByteArray& language : languages.split(':')) {
+        if (const QString name = LanguageOf(language); !name.isEmpty())
+            list.push_back(name);
     }
     return list;
-}
-
-QStringList PlayersLanguages()
-{
-    return PlayersLanguages([](const char* name) { return qgetenv(name); });
 }
 
 void LoadTranslations(const QStringList& languages)
@@ -75,9 +65,7 @@ void LoadTranslations(const QStringList& languages)
     const bool wasInstalled = installed;
     if (wasInstalled)
         UnloadTranslations();
-    // The first of the player's languages that the game has a translation of. English, the
-    // game's own language, has one too (of its plurals only), so that a language after it never
-    // counts.
+    // English has a translation too (of its plurals), so that no language after it counts.
     QTranslator& game = GameTranslator();
     bool loaded = false;
     for (const QString& language : languages) {
@@ -89,15 +77,13 @@ void LoadTranslations(const QStringList& languages)
     }
     if (!loaded)
         LoadEnglish(game);
-    // Qt's own only with the game's, and in its language, so that a box is never half in one
-    // language and half in another.
+    // Qt's own only with the game's, and in its language, so that no box mixes two languages.
     QTranslator& qt = QtTranslator();
     if (GameLanguage().isEmpty() ||
         !qt.load(QLocale(game.language()), QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         (void)qt.load(QString());
-    // The C library's messages (SystemReason.h) follow LANGUAGE before the locale: the game's
-    // language first.
+    // The C library's messages (SystemReason.h) follow LANGUAGE before the locale.
     if (!GameLanguage().isEmpty())
         qputenv("LANGUAGE", game.language().toLocal8Bit());
     if (wasInstalled)

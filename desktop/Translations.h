@@ -1,48 +1,41 @@
 #pragma once
 
-#include <QByteArray>
+#include "LocaleName.h"
+
 #include <QString>
 #include <QStringList>
 
-#include <functional>
+// The game in the player's language: its own texts from the Qt Linguist translations built into
+// the program (:/translations/glorvane_<language>.qm), and Qt's own (the OK button, key names)
+// from Qt's translations where Debian installs them. In English, or a language that the game has
+// no translation for, the texts stay as the program has them, their plurals from the English
+// translation.
 
-// The game in the player's language: its own texts from Qt Linguist's translations built into
-// the program (:/translations/glorvane_<language>.qm), and Qt's own (the OK button, the names of
-// keys) from Qt's translations where Debian installs them. The languages are the player's as
-// gettext reads them (PlayersLanguages); for English, or a language the game has no translation
-// for, every text stays as the program has it, its plurals from the English translation.
+// The player's languages, first first, as gettext reads them: none where the locale for
+// LC_MESSAGES (LocaleName.h) is C or POSIX, with or without a codeset (C.UTF-8), or is not set,
+// whatever LANGUAGE says; else LANGUAGE's list (":" between names), or that locale alone where
+// LANGUAGE is empty. Each name without its codeset or modifier ("de_DE" of "de_DE.UTF-8").
+QStringList PlayersLanguages(const EnvironmentVariable& variable = qgetenv);
 
-// The player's languages, first first, as gettext takes them from the environment (`variable`
-// gives a variable's value, empty where it is not set): the messages locale is the first of
-// LC_ALL, LC_MESSAGES and LANG that is set. Where it is C or POSIX, with or without a character
-// set (C.UTF-8), or where none is set, the list is empty: the program's own texts, whatever
-// LANGUAGE says. Otherwise LANGUAGE's list (its names apart at each ":"), or the messages locale
-// alone where LANGUAGE is empty; each name without its character set or modifier ("de_DE" of
-// "de_DE.UTF-8").
-QStringList PlayersLanguages(const std::function<QByteArray(const char*)>& variable);
-// The same of the process's environment.
-QStringList PlayersLanguages();
-
-// Loads the translations for `languages` (such as "de_DE", "pt_BR", "ja"), replacing any loaded
-// before: the first of them that the game has a translation of (of "de_DE", German's "de"
-// counts), unless English comes before it. Sets LANGUAGE to that language,
-// for the C library's words to follow. Needs no application, so that the texts said before it
-// exists (the command line's) are translated too; call it before any thread starts.
+// Loads the translation of the first of `languages` ("de_DE", "pt_BR", "ja") that the game has
+// one of ("de" counts for "de_DE"), unless English comes before it, in place of any loaded before,
+// and sets LANGUAGE to it, for the C library's messages. Needs no application, so that the texts
+// said before it exists (the command line's) are translated too. Call it before any thread
+// starts.
 void LoadTranslations(const QStringList& languages = PlayersLanguages());
-// Gives the translations loaded to the application; call it once the application exists. Until
-// then, and after it, Translated() says the texts.
+// Installs the translations loaded in the application; call it once the application exists.
+// Translated() works before and after.
 void InstallTranslations();
-// Takes the game's translations out of the application again, back to English.
+// Removes the game's translations from the application: back to English.
 void UnloadTranslations();
 
-// The language that the game speaks, as the translation's file names it ("de", "pt_BR"), or ""
-// for English.
+// The language that the game speaks, as its translation's file names it ("de", "pt_BR"); "" for
+// English.
 QString GameLanguage();
 
-// `text` of `context` (marked for Qt's lupdate with QT_TRANSLATE_NOOP, or a tr() context) in the
-// player's language, whether or not the application exists yet.
+// `text` of `context` (marked with QT_TRANSLATE_NOOP, or a tr() context) in the player's language,
+// whether or not the application exists yet.
 QString Translated(const char* context, const char* text);
-// The same of a text with a count, marked with QT_TRANSLATE_N_NOOP: the form that `n` takes in
-// the player's language (in English too: "%n byte(s)" says "1 byte", "2 bytes"), with its "%n"
-// replaced by `n`.
+// The same of a text with a count, marked with QT_TRANSLATE_N_NOOP: the plural form for `n` (in
+// English too: "%n byte(s)" gives "1 byte", "2 bytes"), "%n" replaced by `n`.
 QString Translated(const char* context, const char* text, int n);

@@ -27,12 +27,12 @@ using Clock = std::chrono::steady_clock;
 struct Probe {
     WaylandDesktop desktop;
     std::vector<wl_output*> outputs;
-    // What a toplevel needs to ask for a frame: the globals' names, 0 where there is none.
+    // The globals that asking for decorations needs: their names, 0 where there is none.
     uint32_t compositor = 0, shell = 0, decorations = 0;
 };
 
-// A toplevel that is never shown, with a decoration object that asks the compositor to draw its
-// frame; the compositor's answer comes with the toplevel's first configure.
+// An unmapped toplevel that asks for server-side decorations; the answer comes with its first
+// configure.
 struct FrameQuestion {
     wl_compositor* compositor = nullptr;
     xdg_wm_base* shell = nullptr;
@@ -99,8 +99,8 @@ void DecorationConfigure(void* data, zxdg_toplevel_decoration_v1*, uint32_t mode
 }
 const zxdg_toplevel_decoration_v1_listener kDecorationListener = {DecorationConfigure};
 
-// Asks for a frame; the answer comes in the next round trip. Bound at version 1 each: all that
-// the question needs.
+// Asks for server-side decorations; the answer comes in the next round trip. Each global is bound
+// at version 1, which is all that this needs.
 void AskForAFrame(wl_registry* registry, const Probe& probe, FrameQuestion& question)
 {
     question.compositor = static_cast<wl_compositor*>(
@@ -123,8 +123,8 @@ void AskForAFrame(wl_registry* registry, const Probe& probe, FrameQuestion& ques
     wl_surface_commit(question.surface);
 }
 
-// Destroys what AskForAFrame made, if it was asked, the decoration before its toplevel, as the
-// protocol asks.
+// Destroys what AskForAFrame made, if anything, the decoration before its toplevel as the
+// protocol requires.
 void ForgetTheQuestion(const FrameQuestion& question)
 {
     if (!question.decoration)
@@ -144,8 +144,7 @@ void Done(void* data, wl_callback*, uint32_t)
 }
 const wl_callback_listener kCallbackListener = {Done};
 
-// The client library's own lines (a compositor's error, above all) as the game says its own:
-// one line, escaped, never waiting for standard error.
+// libwayland's log handler: its lines (a protocol error) as the game's own.
 void SayLibraryLine(const char* format, va_list arguments)
 {
     char line[1024];
@@ -156,19 +155,16 @@ void SayLibraryLine(const char* format, va_list arguments)
     SayOnStandardError("libwayland: " + text);
 }
 
-// The socket's path that the client library would connect to: WAYLAND_DISPLAY, or wayland-0, in
-// XDG_RUNTIME_DIR unless it is an absolute path; empty where there is none to look for.
-std::string SocketPath()
+// The path of the socket that `display` names: in XDG_RUNTIME_DIR unless it is absolute; empty
+// where there is none.
+std::string SocketPath(const std::string& display)
 {
-    const char* display = std::getenv("WAYLAND_DISPLAY");
-    std::string path = display && *display ? display : "wayland-0";
-    if (path.front() != '/') {
-        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-        if (!runtime || !*runtime)
-            return {};
-        path = std::string(runtime) + '/' + path;
-    }
-    return path;
+    if (display.empty() || display.front() == '/')
+        return display;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || !*runtime)
+        return {};
+    return std::string(runtime) + '/' + display;
 }
 
 int MillisecondsUntil(Clock::time_point deadline)
@@ -177,7 +173,7 @@ int MillisecondsUntil(Clock::time_point deadline)
     return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
 }
 
-// Waits until `fd` is ready for `events`, by the deadline.
+// Polls `fd` for `events` until the deadline.
 bool Ready(int fd, short events, Clock::time_point deadline)
 {
     pollfd ready{fd, events, 0};
@@ -188,8 +184,8 @@ bool Ready(int fd, short events, Clock::time_point deadline)
     return n == 1;
 }
 
-// A connection to the socket at `path`, made without waiting past the deadline; -1 with errno,
-// ETIMEDOUT for a socket that never takes it.
+// A non-blocking connection to the socket at `path`, by the deadline; -1 with errno, ETIMEDOUT for
+// a socket that never accepts it.
 int Connect(const std::string& path, Clock::time_point deadline)
 {
     sockaddr_un address{};
@@ -218,8 +214,8 @@ int Connect(const std::string& path, Clock::time_point deadline)
     return -1;
 }
 
-// One round trip with the compositor by the deadline: everything asked so far is sent, and
-// everything that it answers before its reply to a sync is taken.
+// wl_display_roundtrip, by the deadline: flushes the requests and dispatches the events up to the
+// sync's done.
 WaylandDesktop::Answer RoundTrip(wl_display* display, Clock::time_point deadline)
 {
     bool done = false;
@@ -262,13 +258,14 @@ WaylandDesktop::Answer RoundTrip(wl_display* display, Clock::time_point deadline
 
 } // namespace
 
-WaylandDesktop ProbeWaylandDesktop(std::chrono::milliseconds deadline)
+WaylandDesktop ProbeWaylandDesktop(const std::string& displayName,
+                                   std::chrono::milliseconds deadline)
 {
     Probe probe;
-    // A connection that a launcher has handed over is Qt's alone: the library would take it.
+    // A connection handed over is Qt's: libwayland would take it.
     if (std::getenv("WAYLAND_SOCKET"))
         return probe.desktop;
-    const std::string path = SocketPath();
+    const std::string path = SocketPath(displayName);
     struct stat status {};
     if (path.empty() || ::stat(path.c_str(), &status) != 0 || !S_ISSOCK(status.st_mode))
         return probe.desktop;
@@ -284,15 +281,15 @@ WaylandDesktop ProbeWaylandDesktop(std::chrono::milliseconds deadline)
     }
     wl_log_set_handler_client(SayLibraryLine);
     wl_display* display = wl_display_connect_to_fd(fd);
-    if (!display) { // the library has closed the connection
+    if (!display) { // libwayland has closed fd
         desktop.answer = WaylandDesktop::Answer::Broken;
         desktop.error = ENOMEM;
         return desktop;
     }
     wl_registry* registry = wl_display_get_registry(display);
     wl_registry_add_listener(registry, &kRegistryListener, &probe);
-    // The first round trip brings the globals, the second what the outputs say of themselves
-    // and, where the compositor has a word for frames, its answer to a toplevel that asks for one.
+    // The first round trip brings the globals; the second the outputs' scale and, with
+    // xdg-decoration, the answer about decorations.
     FrameQuestion question;
     desktop.answer = RoundTrip(display, by);
     if (desktop.answer == WaylandDesktop::Answer::Answered) {
@@ -300,7 +297,7 @@ WaylandDesktop ProbeWaylandDesktop(std::chrono::milliseconds deadline)
             AskForAFrame(registry, probe, question);
         desktop.answer = RoundTrip(display, by);
     }
-    // One that has the word and gave no answer in time is taken to draw them, as it offers.
+    // With xdg-decoration but no answer in time: taken to draw them, as it offers.
     if (probe.decorations) {
         desktop.frames = question.answered && !question.drawn ? WaylandDesktop::Frames::Refused
                                                               : WaylandDesktop::Frames::Drawn;

@@ -71,8 +71,8 @@ xcb_screen_t* ScreenOf(xcb_connection_t* connection, int number)
     return nullptr;
 }
 
-// A whole number, with blanks around it, or else a fraction rounded to the nearest; 0 for
-// anything else.
+// An integer, blanks around it allowed, or a fraction rounded to the nearest; 0 for anything
+// else.
 int NumberIn(std::string_view text)
 {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
@@ -236,8 +236,8 @@ X11Desktop ReadX11Desktop()
 
 X11Desktop ProbeX11Desktop(std::chrono::milliseconds deadline)
 {
-    // xcb waits for the server's answer as long as it takes: on a thread of its own, which is
-    // left to itself should the server not answer in time. Without a thread, no server is asked.
+    // xcb blocks until the server answers: on a thread of its own, detached should the server not
+    // answer in time. Without a thread, no server is asked.
     try {
         std::packaged_task<X11Desktop()> probe(ReadX11Desktop);
         std::future<X11Desktop> desktop = probe.get_future();

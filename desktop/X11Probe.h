@@ -3,47 +3,38 @@
 #include <chrono>
 #include <string_view>
 
-// What an X server (XWayland, say) says to the game, read over a connection of our own before the
-// application starts: whether it takes the game as a client at all, and at how many dots per
-// inch it asks programs to draw, which is how a desktop tells its X programs its scale (GNOME's
-// settings daemon publishes 96 x its scale, times the text scaling). Qt's X11 platform draws at
-// that many dots per inch over 96.
+// What an X server says, read over a connection of our own before the application starts:
+// whether it accepts the game, and its DPI, which is how a desktop gives X programs its scale
+// (GNOME's settings daemon sets 96 times the scale, times the text scaling). Qt's X11 platform
+// scales by DPI / 96.
 struct X11Desktop {
-    bool answers = false; // the server that DISPLAY names accepted a connection
-    int dpi = 96;         // its Xft/DPI setting, or else its Xft.dpi resource; 96 where neither is
+    bool answers = false; // the server on DISPLAY accepted a connection
+    int dpi = 96;         // its Xft/DPI setting, else its Xft.dpi resource, else 96
 };
 
 // How long an X server that runs already has to answer. Measured here (weston 10 and 14, mutter 43
-// and 48, idle, under stress --cpu 15 and beside three builds): 0.2 to 0.5 ms, 13 ms at worst; a
-// quarter of a second leaves that almost twenty times over. An XWayland that starts for this very
+// and 48, idle and under load): 0.2 to 0.5 ms, 13 ms at worst. An XWayland that starts for this
 // connection takes longer, and is given up on: it cannot have been told the desktop's scale.
 inline constexpr std::chrono::milliseconds kX11Deadline{250};
 
-// How long an XWayland has to answer where the compositor starts it for its first X client, as
-// weston and GNOME's mutter (in a session of its own) do, so that nothing else may have started it
-// yet. Measured here: 35 to 153 ms from the first connection to the answer with its files in the
-// page cache (idle, under stress --cpu 15, beside three builds), 194 to 256 ms without; 2.6 to
-// 5.5 s seen on brand-new systems, several of them building side by side. Ten seconds leaves the
-// slowest almost twice over; a server that takes longer is given up on as one that does not
-// answer.
+// How long an XWayland has to answer where the compositor starts it on demand for its first X
+// client (weston, mutter), so that nothing else can have started it. Measured here: 35 to 256 ms;
+// 2.6 to 5.5 s on new systems under load. A server that takes longer counts as not answering.
 inline constexpr std::chrono::milliseconds kX11StartDeadline{10000};
 
-// Connects to the X server that Qt's X11 platform would use (DISPLAY, with XAUTHORITY's
-// cookie), reads the root window's resources and the XSETTINGS of the default screen, and
-// disconnects. Without DISPLAY, or when the server refuses the game or gives no answer by the
-// deadline, it returns not answering, and says nothing.
+// Connects to the X server on DISPLAY (with XAUTHORITY's cookie), reads the root window's
+// resources and the default screen's XSETTINGS, and disconnects. Without DISPLAY, or where the
+// server refuses the game or does not answer by `deadline`, it does not answer; nothing is said.
 X11Desktop ProbeX11Desktop(std::chrono::milliseconds deadline = kX11Deadline);
 
-// The Xft.dpi of a resource database as the root window's RESOURCE_MANAGER holds it, one
-// "name:\tvalue" a line, as Qt reads it: the last such line's whole number, or its fraction
-// rounded; 0 where it names no positive number.
+// The Xft.dpi of a resource database (RESOURCE_MANAGER, one "name:\tvalue" a line), as Qt reads
+// it: the last one's integer, or its fraction rounded; 0 where none is positive.
 int XftDpiOfResources(std::string_view resources);
 
-// The Xft/DPI of the XSETTINGS that a settings manager publishes (the _XSETTINGS_SETTINGS
-// property, in either byte order), in dots per inch: the setting is in 1024ths of one. 0 where the
-// settings hold none, or are not well formed.
+// The Xft/DPI of XSETTINGS (_XSETTINGS_SETTINGS, in either byte order), in DPI: the setting is in
+// 1/1024 DPI. 0 where there is none, or the data is malformed.
 int XftDpiOfXSettings(std::string_view settings);
 
-// How many times larger than at 96 dots per inch an X program draws at `dpi`: its whole part,
-// and never less than 1, so that GNOME's text scaling (1.25, say) leaves the scale as it is.
+// The scale that an X program draws at with `dpi`: dpi / 96 rounded down, at least 1, so that
+// GNOME's text scaling (1.25) leaves the scale as it is.
 int ScaleOfDpi(int dpi);

@@ -16,5 +16,5 @@ void MessageBoxes::Show(QMessageBox::Icon icon, const QString& title, const QStr
     box.exec();
     showing = false;
     if (parent)
-        TakeKeyboard(parent);
+        TakeKeyboard(parent, frame);
 }

@@ -1,6 +1,7 @@
 #include "CloseOnSignals.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -10,9 +11,22 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <memory>
 #include <thread>
 
 namespace {
+
+// The application on the offscreen platform, with CloseOnSignals as main has it; one a process.
+QApplication& SignalledApplication()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "glorvane";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    CloseOnSignals();
+    return app;
+}
 
 // Each case runs in a process of its own, with an application on the offscreen platform, gets
 // `signals` and then does `then`; the test reads how the process ended.
@@ -26,14 +40,9 @@ struct SignalCase {
 
 [[noreturn]] void RunCase(const SignalCase& c)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     if (c.ignoredAtStart != 0)
         std::signal(c.ignoredAtStart, SIG_IGN);
-    int argc = 1;
-    char name[] = "glorvane";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    CloseOnSignals();
+    QApplication& app = SignalledApplication();
     QWidget window;
     const auto send = [&c] {
         for (int signal : c.signals) {
@@ -71,12 +80,7 @@ TEST(CloseOnSignalsTest, closesTheWindowOrEndsAStuckProcessWithinASecond)
 // A second signal ends the process at once, well within the grace of the first.
 [[noreturn]] void SignalTwiceQuickly()
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "glorvane";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    CloseOnSignals();
+    SignalledApplication();
     std::raise(SIGTERM);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     std::raise(SIGTERM);
@@ -88,6 +92,56 @@ TEST(CloseOnSignalsTest, aSecondSignalDoesNotWaitForTheGrace)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(SignalTwiceQuickly(), ::testing::ExitedWithCode(128 + SIGTERM), "");
+}
+
+// A window that stays open when it is asked to close (a game that asks first, say).
+class StaysOpen : public QWidget {
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+// Once the event loop has answered a signal, or has ended, the process ends as usual: no grace
+// runs out, and a later signal changes nothing.
+struct LaterCase {
+    const char* name;
+    bool staysOpen;          // the window stays open when it is asked to close
+    int signalsAtMs[2];      // a SIGTERM this long after the event loop starts, -1 for none
+    int loopMs;              // when the event loop ends with kOwnStatus, unless the window closes
+    bool signalAfterTheLoop; // a SIGTERM once the event loop has ended
+    int status;
+};
+
+constexpr int kOwnStatus = 7;
+
+[[noreturn]] void RunLaterCase(const LaterCase& c)
+{
+    QApplication& app = SignalledApplication();
+    const std::unique_ptr<QWidget> window(c.staysOpen ? new StaysOpen : new QWidget);
+    window->show();
+    for (const int at : c.signalsAtMs) {
+        if (at >= 0)
+            QTimer::singleShot(at, [] { std::raise(SIGTERM); });
+    }
+    QTimer::singleShot(c.loopMs, [] { QCoreApplication::exit(kOwnStatus); });
+    const int status = app.exec();
+    if (c.signalAfterTheLoop) {
+        std::raise(SIGTERM);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500)); // past the grace
+    }
+    std::_Exit(status);
+}
+
+TEST(CloseOnSignalsTest, endsAsUsualOnceTheEventLoopHasAnsweredOrEnded)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const LaterCase cases[] = {
+        {"a window that stays open, past the grace", true, {0, -1}, 2500, false, kOwnStatus},
+        {"a second signal to a window that stays open", true, {0, 500}, 2500, false, kOwnStatus},
+        {"a second signal once the window has closed", false, {0, -1}, 2500, true, 0},
+        {"a signal once the event loop has ended", false, {-1, -1}, 100, true, kOwnStatus},
+    };
+    for (const LaterCase& c : cases)
+        EXPECT_EXIT(RunLaterCase(c), ::testing::ExitedWithCode(c.status), "") << c.name;
 }
 
 } // namespace

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cerrno>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -82,6 +86,102 @@ TEST(FramePlanTest, choosesThePlatformAndTitleBarFromWhatTheDesktopOffers)
         EXPECT_EQ(plan.ownTitleBarOnWayland, c.plan.ownTitleBarOnWayland) << c.name;
         EXPECT_EQ(plan.cannotStart, c.plan.cannotStart) << c.name;
     }
+}
+
+// The windows draw their own title bar only where the plan asks for it and Qt started on
+// Wayland; on X11 they are in the window manager's frame, whatever the plan said.
+TEST(FramePlanTest, framesTheWindowsAsThePlanSaysOnThePlatformThatStarted)
+{
+    const FramePlan ownTitleBar{"wayland;xcb", true};
+    const FramePlan desktopFrame{};
+    const struct {
+        const char* name;
+        FramePlan plan;
+        const char* platform;
+        Frame frame;
+    } cases[] = {
+        {"own title bar, on Wayland", ownTitleBar, "wayland", Frame::OwnTitleBar},
+        {"own title bar, on wayland-egl", ownTitleBar, "wayland-egl", Frame::OwnTitleBar},
+        {"own title bar asked, X11 started instead", ownTitleBar, "xcb", Frame::X11},
+        {"own title bar asked, the player's offscreen", ownTitleBar, "offscreen", Frame::Desktop},
+        {"the desktop's frame, on Wayland", desktopFrame, "wayland", Frame::Desktop},
+        {"the desktop's frame, on X11", desktopFrame, "xcb", Frame::X11},
+        {"the desktop's frame, offscreen", desktopFrame, "offscreen", Frame::Desktop},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FrameFor(c.plan, c.platform), c.frame) << c.name;
+}
+
+// One line on standard error for a compositor that is there and failed: why, then what the game
+// does instead, unless the player chose the platform.
+TEST(FramePlanTest, saysWhyTheWaylandCompositorIsNotUsedAndWhatInstead)
+{
+    using Answer = WaylandDesktop::Answer;
+    const WaylandDesktop silent{.answer = Answer::Silent};
+    const WaylandDesktop broken{.answer = Answer::Broken, .error = EPROTO};
+    const X11Desktop noX{};
+    const X11Desktop x{.answers = true};
+    const struct {
+        const char* name;
+        DesktopFacts facts;
+        const char* line;
+    } cases[] = {
+        {"no answer, with X",
+         {{}, silent, x, "wayland-0"},
+         "glorvane: the Wayland compositor on wayland-0 gave no answer within 250 ms. The game "
+         "runs through X11 instead."},
+        {"a broken connection, without X",
+         {{}, broken, noX, "/run/user/1000/wayland-1"},
+         "glorvane: the Wayland compositor on /run/user/1000/wayland-1 broke the connection: "
+         "Protocol error. There is no X11 display to run on instead."},
+        {"no answer, the player chose wayland",
+         {"wayland", silent, noX, "weston-1"},
+         "glorvane: the Wayland compositor on weston-1 gave no answer within 250 ms."},
+        {"a broken connection, the player chose wayland, then xcb",
+         {"wayland;xcb", broken, x, "weston-1"},
+         "glorvane: the Wayland compositor on weston-1 broke the connection: Protocol error."},
+        {"a compositor that answered", {{}, {.answer = Answer::Answered}, noX}, ""},
+        {"no compositor", {{}, {}, noX}, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WhyNotWayland(c.facts).toStdString(), c.line) << c.name;
+}
+
+// The environment is read as Qt's Wayland platform reads it; with QT_QPA_PLATFORM=offscreen no
+// compositor is asked.
+TEST(FramePlanTest, readsThePlayersPlatformAndTheWaylandDisplayFromTheEnvironment)
+{
+    const struct {
+        const char* name;
+        std::optional<std::string> display;
+        const char* facts;
+    } cases[] = {
+        {"not set", std::nullopt, "wayland-0"},
+        {"empty", "", "wayland-0"},
+        {"a name", "weston-1", "weston-1"},
+        {"a path", "/run/user/1000/wayland-1", "/run/user/1000/wayland-1"},
+    };
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray display = qgetenv("WAYLAND_DISPLAY");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (const auto& c : cases) {
+        if (c.display)
+            qputenv("WAYLAND_DISPLAY", c.display->c_str());
+        else
+            qunsetenv("WAYLAND_DISPLAY");
+        const DesktopFacts facts = ReadDesktopFacts();
+        EXPECT_EQ(facts.chosenPlatform.toStdString(), "offscreen") << c.name;
+        EXPECT_EQ(facts.waylandDisplay.toStdString(), c.facts) << c.name;
+        EXPECT_EQ(facts.wayland.answer, WaylandDesktop::Answer::NoCompositor) << c.name;
+    }
+    const auto restore = [](const char* name, const QByteArray& value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    restore("QT_QPA_PLATFORM", platform);
+    restore("WAYLAND_DISPLAY", display);
 }
 
 // Only beside a compositor that frames X windows alone, at scale 1, does any answer of the X

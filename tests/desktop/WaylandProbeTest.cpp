@@ -121,19 +121,19 @@ TEST(WaylandProbeTest, givesUpOnACompositorThatDoesNotAnswerWithinItsDeadline)
     int n = 0;
     for (const auto& c : cases) {
         const std::string name = "wayland-fake-" + std::to_string(++n);
-        setenv("WAYLAND_DISPLAY", name.c_str(), 1);
         const FakeCompositor compositor((runtime.path / name).string(), c.peer);
         const auto start = std::chrono::steady_clock::now();
-        const WaylandDesktop desktop = ProbeWaylandDesktop(std::chrono::milliseconds(100));
+        const WaylandDesktop desktop = ProbeWaylandDesktop(name, std::chrono::milliseconds(100));
         const auto took = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(desktop.answer, c.answer) << c.name;
         EXPECT_FALSE(desktop.reachable()) << c.name;
         EXPECT_LT(took, std::chrono::seconds(3))
             << c.name << ": the probe waited past its deadline";
     }
-    setenv("WAYLAND_DISPLAY", "wayland-none-here", 1);
-    EXPECT_EQ(ProbeWaylandDesktop().answer, Answer::NoCompositor) << "no socket";
-    unsetenv("WAYLAND_DISPLAY");
+    EXPECT_EQ(ProbeWaylandDesktop("wayland-none-here").answer, Answer::NoCompositor) << "no socket";
+    EXPECT_EQ(ProbeWaylandDesktop((runtime.path / "wayland-none-here").string()).answer,
+              Answer::NoCompositor)
+        << "no socket at a path";
 }
 
 // What the client library says of a compositor's error reaches standard error as the game's own
@@ -142,11 +142,11 @@ TEST(WaylandProbeTest, givesUpOnACompositorThatDoesNotAnswerWithinItsDeadline)
 {
     const TempFolder runtime(TempFolder::Enter::No);
     setenv("XDG_RUNTIME_DIR", runtime.path.c_str(), 1);
-    setenv("WAYLAND_DISPLAY", "wayland-fake", 1);
     const FakeCompositor compositor((runtime.path / "wayland-fake").string(),
                                     FakeCompositor::Peer::SendsAnError);
-    std::_Exit(ProbeWaylandDesktop(std::chrono::milliseconds(500)).answer == Answer::Broken ? 0
-                                                                                            : 1);
+    const WaylandDesktop desktop =
+        ProbeWaylandDesktop("wayland-fake", std::chrono::milliseconds(500));
+    std::_Exit(desktop.answer == Answer::Broken ? 0 : 1);
 }
 
 TEST(WaylandProbeTest, saysWhatTheLibrarySaysOfACompositorsErrorEscaped)

@@ -18,7 +18,7 @@
 #   wayland-fails  a compositor that does not answer (weston, stopped) and one that breaks the
 #                  connection (WAYLAND_DISPLAY naming the X server's socket), beside X11: the game
 #                  through X11, and one line on standard error that says why; with
-#                  QT_QPA_PLATFORM=wayland, that line alone, and status 1
+#                  QT_QPA_PLATFORM=wayland, that line alone, and status 1 within two seconds
 #   sway           sway, which draws frames itself: natively, sway's frame, fixed size; made
 #                  fullscreen, it fills the screen, and comes back to its size
 #   gnome          GNOME's mutter at scale 1: through XWayland, in mutter's frame, fixed size,
@@ -226,14 +226,20 @@ wayland-fails)
         echo "$why"
         end_with_sigterm
     done
-    status=0
-    env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$x_socket" "$game" 2>"$work/chosen.log" ||
-        status=$?
-    [ "$status" = 1 ] || fail "QT_QPA_PLATFORM=wayland on a broken connection: status $status"
-    [ "$(grep -c . "$work/chosen.log")" = 1 ] &&
-        grep -q '^glorvane: the Wayland compositor on .* broke the connection: ' "$work/chosen.log" ||
-        { cat "$work/chosen.log"; fail "not the one line that says why"; }
-    echo "QT_QPA_PLATFORM=wayland there: $(cat "$work/chosen.log"), status 1"
+    # With QT_QPA_PLATFORM=wayland there is nothing else to run on: at once, where Qt would wait
+    # for ever on the stopped compositor, that line alone and status 1.
+    for compositor in weston-stopped "$x_socket"; do
+        status=0 started=${EPOCHREALTIME/./}
+        env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$compositor" \
+            timeout 10 "$game" 2>"$work/chosen.log" || status=$?
+        took=$(((${EPOCHREALTIME/./} - started) / 1000))
+        [ "$status" = 1 ] || { cat "$work/chosen.log"; fail "QT_QPA_PLATFORM=wayland on $compositor: status $status"; }
+        [ "$took" -lt 2000 ] || fail "QT_QPA_PLATFORM=wayland on $compositor: it ended after $took ms"
+        [ "$(grep -c . "$work/chosen.log")" = 1 ] &&
+            grep -qE "^glorvane: the Wayland compositor on $compositor (gave no answer within [0-9]+ ms|broke the connection: .*)\.\$" "$work/chosen.log" ||
+            { cat "$work/chosen.log"; fail "not the one line that says why"; }
+        echo "QT_QPA_PLATFORM=wayland there: $(cat "$work/chosen.log"), status 1 after $took ms"
+    done
     ;;
 weston-keys)
     start_xvfb 1200x900

@@ -1,0 +1,83 @@
+#include "TerminalCharacterSet.h"
+
+#include "LocaleName.h"
+
+#include <iconv.h>
+#include <langinfo.h>
+#include <locale.h>
+
+#include <cstdio>
+
+std::string InCharacterSet(std::string_view text, const char* codeset)
+{
+    const std::string_view set = codeset;
+    if (set == "UTF-8" || set == "utf8")
+        return std::string(text);
+    const iconv_t convert = ::iconv_open(codeset, "UTF-8");
+    if (convert == reinterpret_cast<iconv_t>(-1))
+        return std::string(text);
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        // One character at a time, as many bytes as its first says.
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80    ? 1
+                                   : lead >= 0xF0 ? 4
+                                   : lead >= 0xE0 ? 3
+                                   : lead >= 0xC0 ? 2
+                                                  : 1;
+        const std::string_view character = text.substr(at, length);
+        at += character.size();
+        char converted[16];
+        char* in = const_cast<char*>(character.data());
+        std::size_t inLeft = character.size();
+        char* to = converted;
+        std::size_t toLeft = sizeof converted;
+        if (::iconv(convert, &in, &inLeft, &to, &toLeft) != static_cast<std::size_t>(-1)) {
+            out.append(converted, static_cast<std::size_t>(to - converted));
+            continue;
+        }
+        ::iconv(convert, nullptr, nullptr, nullptr, nullptr);
+        // What the set lacks: its code point, as an escape.
+        char32_t point = lead;
+        if (character.size() > 1) {
+            point = lead & (0x7F >> character.size());
+            for (std::size_t i = 1; i < character.size(); ++i)
+                point = point << 6 | (static_cast<unsigned char>(character[i]) & 0x3F);
+        }
+        char escape[12];
+        std::snprintf(escape, sizeof escape, point > 0xFFFF ? "\\U%08x" : "\\u%04x",
+                      static_cast<unsigned>(point));
+        out += escape;
+    }
+    ::iconv_close(convert);
+    return out;
+}
+
+std::string CharacterSetNamedIn(std::string_view locale)
+{
+    const std::string ascii = "ANSI_X3.4-1968";
+    const QByteArray set =
+        SplitLocaleName(QByteArray(locale.data(), static_cast<qsizetype>(locale.size()))).codeset;
+    if (set.isEmpty())
+        return ascii;
+    const iconv_t convert = ::iconv_open(set.constData(), "UTF-8");
+    if (convert == reinterpret_cast<iconv_t>(-1))
+        return ascii;
+    ::iconv_close(convert);
+    return set.toStdString();
+}
+
+const char* PlayersCharacterSet()
+{
+    static const std::string codeset = [] {
+        if (const locale_t players = ::newlocale(LC_CTYPE_MASK, "", locale_t{})) {
+            std::string set = ::nl_langinfo_l(CODESET, players);
+            ::freelocale(players);
+            return set;
+        }
+        // A locale that is not made on this system: its name still says how the terminal
+        // shows text.
+        return CharacterSetNamedIn(LocaleNameFor("LC_CTYPE").toStdString());
+    }();
+    return codeset.c_str();
+}
