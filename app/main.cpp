@@ -16,6 +16,8 @@
 #include "TopLevel.h"
 #include "Translations.h"
 
+#include <QLibraryInfo>
+
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -97,5 +99,7 @@ int main(int argc, char* argv[])
     if (frmMain.isReading())
         std::_Exit(status);
     teardown.start(status);
+    if (!QtTearsDownSafely(QGuiApplication::platformName(), QLibraryInfo::version()))
+        EndWithoutTeardown(status);
     return status;
 }

@@ -3,6 +3,11 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -30,4 +35,17 @@ TeardownDeadline::~TeardownDeadline()
 {
     if (started_)
         ::alarm(0);
+}
+
+bool QtTearsDownSafely(const QString& platform, const QVersionNumber& qt)
+{
+    return !platform.startsWith(QLatin1String("wayland")) || qt >= QVersionNumber(6, 5);
+}
+
+void EndWithoutTeardown(int status)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+    std::exit(status);
 }

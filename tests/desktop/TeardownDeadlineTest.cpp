@@ -50,4 +50,25 @@ TEST(TeardownDeadlineTest, endsAHangingTeardownWithTheLoopsStatus)
         EXPECT_EXIT(RunCase(c), ::testing::ExitedWithCode(c.status), "") << c.name;
 }
 
+// Qt 6.4's Wayland client may hang or abort as it closes its connection: there Qt is not left to
+// tear the application down.
+TEST(TeardownDeadlineTest, leavesQtsTeardownOutOnlyOnWaylandBeforeQt65)
+{
+    const struct {
+        const char* name;
+        const char* platform;
+        QVersionNumber qt;
+        bool safe;
+    } cases[] = {
+        {"Wayland on Qt 6.4", "wayland", {6, 4, 2}, false},
+        {"another Wayland plugin on Qt 6.4", "wayland-egl", {6, 4, 2}, false},
+        {"Wayland on Qt 6.5", "wayland", {6, 5, 0}, true},
+        {"Wayland on Qt 6.8", "wayland", {6, 8, 2}, true},
+        {"X11 on Qt 6.4", "xcb", {6, 4, 2}, true},
+        {"offscreen on Qt 6.4", "offscreen", {6, 4, 2}, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QtTearsDownSafely(QString::fromLatin1(c.platform), c.qt), c.safe) << c.name;
+}
+
 } // namespace
