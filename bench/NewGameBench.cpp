@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Glorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // New Game against floors: baselines that, in each iteration, read the same file up to the same
 // line r with no work per line. The block count reads the file with read(2) into a buffer the
 // size of the game's and counts its LFs, then reads again up to the buffer that holds line r and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Glorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // newgame_probe: starts one game on tags.txt in the current directory and prints the outcome and
 // the process's peak resident memory: "started <kB>" or "failed <kB>".
 

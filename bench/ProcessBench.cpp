@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Glorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole-process costs: New Game's peak memory on huge files, and the game window's start-up time
 // against a bare window's.
 

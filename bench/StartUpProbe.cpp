@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Glorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // startup_probe game|bare: starts the game window (on tags.txt in the current directory) or a
 // bare main window with one label, offscreen, and exits as soon as the window has painted its
 // first frame.

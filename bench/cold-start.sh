@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Glorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # cold-start.sh GAME [SCALE] [RUNS]: how much later the game's first window appears on weston with
 # XWayland (at SCALE, default 1) when weston's XWayland is not running yet, as for the first X
 # client of a session, than when it is already running. Each run starts a fresh weston, once cold

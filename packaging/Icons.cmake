@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Glorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The icon's bitmaps at the sizes of the hicolor theme, drawn from its SVG with rsvg-convert into
 # GLORVANE_ICON_DIR (<size>.png): installed beside the SVG for desktops that want them, and the
 # small ones built into the program as its window icon (into the desktop library, as

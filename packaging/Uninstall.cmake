@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Glorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # cmake -DMANIFEST=build/install_manifest.txt -DFOLDERS=build/install_folders.txt -P
 # Uninstall.cmake: removes every file that the install listed in its manifest, under DESTDIR when
 # it is set, then each folder that the install made (FOLDERS, each before those above it) and

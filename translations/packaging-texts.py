@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Glorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The translations of the desktop entry and the AppStream metadata, kept with the game's own in
 translations/glorvane_<language>.ts (context "Packaging"), so that translators see every text of
 the game in one place.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Glorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # update.sh LUPDATE [FOLDER]: brings the translations up to date with the texts of the sources
 # (app/, desktop/, window/ beside this folder, and the desktop entry's and the metadata's texts
 # that packaging-texts.py finds in packaging/), with Qt 6's lupdate at LUPDATE: each

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Glorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # check-screen-reader.sh GAME: runs the game on a private X server and session bus with
 # accessibility on, types a letter, and reads the board through AT-SPI as a screen reader does.
 set -euo pipefail

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Glorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the game's board the way a screen reader does, through AT-SPI, and checks it.
 
     read-board.py APP_NAME

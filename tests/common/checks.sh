@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Glorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash disable=SC2034 # the variables that the functions set are the callers'
 # Sourced by every check that is a shell script. It gives the check:
 #

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Glorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """pixel.py X Y < XWD: the colour at (X, Y) of an image that xwd wrote (xwd -silent -id WINDOW),
 as "R G B", each 0 to 255."""
 import struct

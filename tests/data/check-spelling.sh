@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Glorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks the spelling of a tag file: every word of every line is one that hunspell's US English
 # dictionary knows, or one on the project's word list. Names each line with any other word, as
 # FILE:number: the words: the line, and ends with status 1 if there is one. Also refuses a word

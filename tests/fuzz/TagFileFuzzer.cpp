@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Glorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the game as its tag file, from memory. The first three bytes choose
 // how the file is read (the reader's buffer size, how much the source gives per Read and whether
 // it reports its size, the line break); the rest is the file. The fuzzer checks the reader's

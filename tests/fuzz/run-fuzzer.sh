@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Glorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # run-fuzzer.sh FUZZER SEED_CORPUS SECONDS: fuzzes for that many seconds from a copy of the
 # seed corpus, so that the corpus in the repository stays as it is. A crash leaves its input in
 # the current folder and fails the run.

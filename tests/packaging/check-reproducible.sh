@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Glorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # check-reproducible.sh ONE TWO: checks that the two folders hold the same Debian packages, byte
 # for byte: the game's and its debug symbols'. On a difference it names what differs in them.
 set -euo pipefail

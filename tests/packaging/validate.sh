@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Glorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # validate.sh desktop|metainfo FILE: passes only when the validator accepts the file without a
 # remark that is not expected. Both are judged by what they do, not by how they word it, which
 # depends on the locale: desktop-file-validate exits non-zero on an error and prints nothing for

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Glorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # check-bad-moments.sh GAME: the real program on a private X server, started the way a careless
 # or hostile launcher may start it, and met with a tag file that a hostile user may set up:
 #

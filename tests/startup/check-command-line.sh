@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Glorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # check-command-line.sh GAME VERSION: the real program's command line, with no display at all:
 # --help and --version answer on standard output with status 0; anything else, Qt's own options
 # included, is refused with one line on standard error that names it, and status 2.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Glorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # check-desktops.sh DESKTOP GAME: runs the real program under a real desktop of its own and reads
 # what it does there: which platform it runs on, what its windows ask of the compositor
 # (WAYLAND_DEBUG=1) or of the X window manager, whether Qt drew its own frame, which always has a

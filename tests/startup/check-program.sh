@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Glorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # check-program.sh GAME: runs the real program. With no display to reach, or no such platform
 # plugin as QT_QPA_PLATFORM names, it says so in one line and ends with status 1. On a private X
 # server without a window manager: without a tags.txt here or in the data folders it shows only

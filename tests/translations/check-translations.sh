@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Glorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # check-translations.sh SOURCE_DIR LUPDATE LRELEASE: checks that every translation in
 # translations/ is complete for the current sources: translations/update.sh (the
 # update-translations target), run on a scratch copy, changes none of them; no text is unfinished

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Glorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """translations/packaging-texts.py on small templates and .ts files: which texts it gives lupdate,
 and which translations it merges where."""
 import importlib.util

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Glorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays thousands of random sequences of keys, clicks and menu commands on the real window and
 // checks it after every step against a plain model of the rules (RulesModel.h).
 //
