@@ -2,10 +2,10 @@
 # check-package.sh DEB DBGSYM SOURCE_DIR VERSION: unpacks the game's Debian package DEB into a
 # scratch root with dpkg -x, and checks that it holds a desktop game and nothing else: the program
 # where Debian keeps games (stripped), the sample tags, the menu entry, the icon, the metadata,
-# the manual page, the copyright and the changelog, each folder 0755 and each file 0644 (0755 for
-# the program), owned by root; that its control fields name its libraries, its font, its
-# section, its recommendations and the version of the sources; and that DBGSYM,
-# glorvane-dbgsym, holds the program's debug symbols by its build id.
+# the manual page, the copyright and the changelog, and lintian's overrides, each folder 0755 and
+# each file 0644 (0755 for the program), owned by root; that its control fields name its
+# libraries, its font, its section, its recommendations and the version of the sources; and
+# that DBGSYM, glorvane-dbgsym, holds the program's debug symbols by its build id.
 set -euo pipefail
 deb=$1 dbgsym=$2 source=$3 version=$4
 here=$(cd "$(dirname "$0")" && pwd)
@@ -48,6 +48,7 @@ expected="./usr/games/glorvane
 ./usr/share/icons/hicolor/48x48/apps/org.glorvane.glorvane.png
 ./usr/share/icons/hicolor/64x64/apps/org.glorvane.glorvane.png
 ./usr/share/icons/hicolor/scalable/apps/org.glorvane.glorvane.svg
+./usr/share/lintian/overrides/glorvane
 ./usr/share/man/man6/glorvane.6.gz
 ./usr/share/metainfo/org.glorvane.glorvane.metainfo.xml"
 actual=$(cd "$root" && find . ! -type d | sort)
