@@ -9,8 +9,15 @@ changes=$1
 # shellcheck source=../common/checks.sh
 . "$(dirname "$0")/../common/checks.sh"
 
+# The policy that debian/control states is today's; a lintian that is older (Debian 12's knows
+# up to 4.6.2) says that the package claims a newer one, which is that lintian's age, not a
+# fault of the package.
+standards=$(sed -n 's/^Standards-Version: //p' "$(dirname "$changes")"/glorvane_*.dsc)
+suppressed=(--suppress-tags newer-standards-version)
+grep -qE "\"version\" *: *\"${standards//./\\.}(\\.[0-9]+)?\"" \
+    /usr/share/lintian/data/debian-policy/releases.json && suppressed=()
 status=0
-said=$(lintian --allow-root --display-info --pedantic --display-experimental \
+said=$(lintian --allow-root --display-info --pedantic --display-experimental "${suppressed[@]}" \
     --fail-on error,warning,info,pedantic,experimental "$changes" 2>&1) || status=$?
 if [ $status -ne 0 ] || [ -n "$said" ]; then
     echo "$said"
