@@ -1,13 +1,13 @@
 # Included by the install before it puts its files in place. Paths are as the install manifest
 # has them: under the install prefix, without DESTDIR.
 #
-# glorvane_note_new_folders(FOLDER...): notes each FOLDER (relative to the prefix) and each
-# folder above it, up to the root, that is not there yet under DESTDIR, and so is the install's
-# to make.
+# glorvane_note_new_folders(FOLDER...): notes each FOLDER (relative to the prefix, or absolute)
+# and each folder above it, up to the root, that is not there yet under DESTDIR, and so is the
+# install's to make.
 function(glorvane_note_new_folders)
     set(new)
-    foreach(folder ${ARGN})
-        set(path "${CMAKE_INSTALL_PREFIX}/${folder}")
+    foreach(path ${ARGN})
+        cmake_path(ABSOLUTE_PATH path BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" NORMALIZE)
         while(NOT path STREQUAL "/" AND NOT IS_DIRECTORY "$ENV{DESTDIR}${path}")
             list(APPEND new "${path}")
             get_filename_component(path "${path}" DIRECTORY)

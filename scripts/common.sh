@@ -5,10 +5,11 @@
 # What the game needs to build on a brand-new Debian 12: the compiler and CMake, GoogleTest (the
 # configure step looks for it), Qt 6, the Wayland and X client libraries (with pkg-config to find
 # them) and the descriptions of the Wayland protocols that the game speaks itself, rsvg-convert for
-# the icon's bitmaps, Qt's lrelease for the translations, and the metric twin of the board's Times
-# New Roman.
+# the icon's bitmaps, Qt's lrelease for the translations, Python for their desktop entry, the metric twin of the board's Times
+# New Roman, and DejaVu for the menus (with Liberation alone, fontconfig's sans-serif is
+# Liberation Mono).
 BUILD_PACKAGES=(g++ make cmake pkgconf libgtest-dev qt6-base-dev qt6-l10n-tools libwayland-dev
-    wayland-protocols libxcb1-dev librsvg2-bin python3 fonts-liberation)
+    wayland-protocols libxcb1-dev librsvg2-bin python3 fonts-liberation fonts-dejavu-core)
 # What the tests need besides: the desktop validators; for the Debian packages, what
 # dpkg-buildpackage needs beyond debian/control's Build-Depends (build-essential, debhelper),
 # lintian, hardening-check and `file`; for the checks on the real program, an X server with its

@@ -7,9 +7,11 @@
 #   longer path, the build folder outside the sources, umask 002, another time zone, locale, home
 #   and number of jobs, another kernel's name and no address space randomisation (setarch), and
 #   the tests left out (nocheck).
-# The first build's packages must install the game as a desktop expects it (check-package.sh)
-# and meet Debian's policy (check-lintian.sh); both builds must make the same bytes
-# (check-reproducible.sh). VERSION is the project's, which debian/changelog must give too.
+# The first build's compile lines must give each flag once (dpkg-buildflags gives the hardening
+# and the map of the sources' path, which the project must not repeat); its packages must
+# install the game as a desktop expects it (check-package.sh) and meet Debian's policy
+# (check-lintian.sh); both builds must make the same bytes (check-reproducible.sh). VERSION is
+# the project's, which debian/changelog must give too.
 set -euo pipefail
 source=$(readlink -f "$1") version=$2
 here=$(cd "$(dirname "$0")" && pwd)
@@ -39,6 +41,15 @@ build second "$work/another/longer/path/glorvane" 002 LC_ALL=C TZ=Pacific/Kiriti
     DEB_BUILD_OPTIONS="nocheck parallel=$((jobs > 1 ? jobs - 1 : 2))" \
     DH_OPTIONS="--builddir=$work/outside/build" \
     setarch "$(uname -m)" --uname-2.6 -R dpkg-buildpackage -us -uc -b
+
+# "cd obj-x86_64-linux-gnu/app && /usr/bin/c++ -DQT_CORE_LIB ... -c /path/main.cpp", as debhelper
+# has make show them; -isystem stands before each of its folders.
+compiles=$(grep -E '^cd [^ ]+ && [^ ]*/(c\+\+|g\+\+|cc|gcc)(-[0-9]+)? .* -c ' "$work/first.log") ||
+    fail "the first build's log shows no compile line"
+doubled=$(awk '{ split("", seen); for (i = 4; i <= NF; i++)
+    if ($i ~ /^-/ && $i != "-isystem" && seen[$i]++ == 1) print $i }' <<<"$compiles" | sort -u)
+[ -z "$doubled" ] || fail "the compile lines give these flags twice: ${doubled//$'\n'/ }"
+echo "the first build's $(wc -l <<<"$compiles") compile lines give each flag once"
 
 "$here/check-package.sh" "$work"/one/glorvane_*.deb "$work"/one/glorvane-dbgsym_*.deb "$source" "$version"
 "$here/check-lintian.sh" "$work"/one/glorvane_*_"$(dpkg --print-architecture)".changes

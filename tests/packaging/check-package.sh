@@ -2,10 +2,10 @@
 # check-package.sh DEB DBGSYM SOURCE_DIR VERSION: unpacks the game's Debian package DEB into a
 # scratch root with dpkg -x, and checks that it holds a desktop game and nothing else: the program
 # where Debian keeps games (stripped), the sample tags, the menu entry, the icon, the metadata,
-# the manual page, the copyright and the changelog, each folder 0755 and each file 0644 (0755 for
-# the program), owned by root; that its control fields name its libraries, its font, its
-# section, its recommendations and the version of the sources; and that DBGSYM,
-# glorvane-dbgsym, holds the program's debug symbols by its build id.
+# the manual page, the copyright and the changelog, and lintian's overrides, each folder 0755 and
+# each file 0644 (0755 for the program), owned by root; that its control fields name its
+# libraries, its fonts, its section, its recommendations and the version of the sources; and
+# that DBGSYM, glorvane-dbgsym, holds the program's debug symbols by its build id.
 set -euo pipefail
 deb=$1 dbgsym=$2 source=$3 version=$4
 here=$(cd "$(dirname "$0")" && pwd)
@@ -17,9 +17,10 @@ Version: $version
 Architecture: $(dpkg --print-architecture)
 Section: games" ] || fail "not the game's package of version $version: $(dpkg-deb -f "$deb")"
 depends=$(dpkg-deb -f "$deb" Depends)
-# Qt's libraries by the packages that hold them here, whatever the release names them
-# (libqt6core6 in Debian 12, libqt6core6t64 in 13).
-needed=(fonts-liberation)
+# The board's font, the menus' (fontconfig's first choice of sans-serif: with Liberation alone,
+# its sans-serif is Liberation Mono), and Qt's libraries by the packages that hold them here,
+# whatever the release names them (libqt6core6 in Debian 12, libqt6core6t64 in 13).
+needed=(fonts-liberation fonts-dejavu-core)
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 for library in Qt6Widgets Qt6Gui Qt6Core; do
     holder=$(dpkg-query -S "/usr/lib/$multiarch/lib$library.so.6" 2>/dev/null | cut -d: -f1) ||
@@ -48,6 +49,7 @@ expected="./usr/games/glorvane
 ./usr/share/icons/hicolor/48x48/apps/org.glorvane.glorvane.png
 ./usr/share/icons/hicolor/64x64/apps/org.glorvane.glorvane.png
 ./usr/share/icons/hicolor/scalable/apps/org.glorvane.glorvane.svg
+./usr/share/lintian/overrides/glorvane
 ./usr/share/man/man6/glorvane.6.gz
 ./usr/share/metainfo/org.glorvane.glorvane.metainfo.xml"
 actual=$(cd "$root" && find . ! -type d | sort)
