@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Glorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Included by the install before it puts its files in place. Paths are as the install manifest
 # has them: under the install prefix, without DESTDIR.
 #

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Glorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # check-changelog.sh CHANGELOG VERSION DATE: the top entry of the Debian changelog is the
 # project's release: its version is VERSION and its date, as the entry writes it, is DATE
 # (YYYY-MM-DD), the one that the metadata and the manual page give.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Glorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # check-debian.sh SOURCE_DIR VERSION: builds the Debian packages through debian/ as the README
 # says, in scratch copies of the sources, twice, and checks what they made:
 # - first as a packager does: `dpkg-buildpackage -us -uc`, the source package and the binary

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Glorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # check-install.sh BUILD_DIR BINDIR: installs the build folder's game with `cmake --install --strip`
 # into scratch folders (DESTDIR), as the README says, under the umasks 077 and 002, and checks
 # that it puts the game's files in place, the program stripped, each folder 0755 and each file

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Glorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # check-lintian.sh CHANGES: holds what one build through debian/ made, as its .changes lists it
 # (the source package, the game's package and its debug symbols' package), to Debian's policy:
 # lintian shows nothing of any of them, its informational, pedantic and experimental tags

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Glorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # check-package.sh DEB DBGSYM SOURCE_DIR VERSION: unpacks the game's Debian package DEB into a
 # scratch root with dpkg -x, and checks that it holds a desktop game and nothing else: the program
 # where Debian keeps games (stripped), the sample tags, the menu entry, the icon, the metadata,
