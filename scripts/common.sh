@@ -21,14 +21,14 @@ BUILD_PACKAGES=(g++ make cmake pkgconf libgtest-dev qt6-base-dev qt6-l10n-tools 
 # XSETTINGS manager, xsettingsd, and KDE's KWin) with Qt's Wayland platform; for GNOME's light and dark styles,
 # the settings portal with its GTK backend, GNOME's settings and their tools, Qt's GTK theme (which
 # a player's Qt recommends) and xwd to read the window's colours; clang with its fuzzer runtime,
-# Google Benchmark, shellcheck for the scripts, reuse for their licence lines, the C library's locales and its translations,
+# Google Benchmark, shellcheck for the scripts, reuse for their licence lines (with git, to know the checkout's files), the C library's locales and its translations,
 # for the tests in German, and hunspell with its US English dictionary, for the spelling of the
 # sample tags (tests/data/check-spelling.sh).
 TEST_PACKAGES=(desktop-file-utils appstream build-essential debhelper lintian devscripts file xvfb
     x11-utils x11-xserver-utils xauth xdotool dbus-daemon at-spi2-core python3-pyatspi openbox
     wmctrl weston xwayland sway mutter xsettingsd kwin-wayland qt6-wayland xdg-desktop-portal
     xdg-desktop-portal-gtk gsettings-desktop-schemas libglib2.0-bin qt6-gtk-platformtheme x11-apps
-    clang libclang-rt-dev libbenchmark-dev shellcheck reuse locales hunspell hunspell-en-us)
+    clang libclang-rt-dev libbenchmark-dev shellcheck git reuse locales hunspell hunspell-en-us)
 
 # Installs the given Debian packages that are not installed yet. As root it runs apt-get, which
 # prints what it installs as it goes; otherwise it changes nothing, prints the line to paste into
