@@ -28,3 +28,7 @@ list(TRANSFORM windowIconSizes REPLACE "(.+)" "${GLORVANE_ICON_DIR}/\\1.png"
 # In rcc's first format, which keeps no file dates, so that the same sources build the same bytes.
 qt_add_resources(desktop windowIcon PREFIX /icons BASE ${GLORVANE_ICON_DIR}
     FILES ${windowIcons} OPTIONS --format-version 1)
+# The bitmaps are drawn by iconBitmaps before Qt's target that runs rcc on them (desktop_windowIcon)
+# looks at them: each target holds the rules that draw them, and in a parallel build the two could
+# otherwise draw a bitmap at the same time as rcc reads it.
+add_dependencies(desktop_windowIcon iconBitmaps)
