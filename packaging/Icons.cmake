@@ -27,8 +27,11 @@ list(TRANSFORM windowIconSizes REPLACE "(.+)" "${GLORVANE_ICON_DIR}/\\1.png"
      OUTPUT_VARIABLE windowIcons)
 # In rcc's first format, which keeps no file dates, so that the same sources build the same bytes.
 qt_add_resources(desktop windowIcon PREFIX /icons BASE ${GLORVANE_ICON_DIR}
-    FILES ${windowIcons} OPTIONS --format-version 1)
-# The bitmaps are drawn by iconBitmaps before Qt's target that runs rcc on them (desktop_windowIcon)
-# looks at them: each target holds the rules that draw them, and in a parallel build the two could
-# otherwise draw a bitmap at the same time as rcc reads it.
+    FILES ${windowIcons} OPTIONS --format-version 1 OUTPUT_TARGETS resourceTargets)
+# The bitmaps are drawn by iconBitmaps before Qt's targets that run rcc on them and build its
+# output (desktop_windowIcon and OUTPUT_TARGETS) look at them: each of those targets holds rules
+# that draw them too, and in a parallel build one could draw a bitmap while rcc reads it.
 add_dependencies(desktop_windowIcon iconBitmaps)
+foreach(target ${resourceTargets})
+    add_dependencies(${target} iconBitmaps)
+endforeach()
