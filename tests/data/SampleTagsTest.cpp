@@ -186,7 +186,8 @@ TEST(SampleTags, varyTheirFirstWords)
 // Each tag is played alone, so none opens on words that lean on a line before it ("Meanwhile
 // the cat slept", "Back at home, the dog"). The openers are compared as Words gives them, and
 // so, with the comma gone, the list holds no word that also opens a line of its own ("However
-// early I arrive", "Still water", "Next door", "So many socks").
+// early I arrive", "Still water", "Next door", "So many socks", "After all the guests left",
+// "This time of year").
 TEST(SampleTags, openWithNoWordsThatNeedALineBefore)
 {
     static const char* const kLeaning[] = {
@@ -194,9 +195,9 @@ TEST(SampleTags, openWithNoWordsThatNeedALineBefore)
         "nevertheless", "nonetheless", "yet", "instead", "otherwise", "therefore", "thus",
         "hence", "likewise", "similarly", "anyway", "again", "afterward", "afterwards", "later",
         "naturally", "as well", "back at home", "back home", "in addition", "once again",
-        "even so", "by then", "after that", "after all", "at the same time", "on the other hand",
-        "the next day", "that night", "that day", "this time", "as usual", "as always",
-        "as a result", "in the end", "by contrast", "in turn", "not only that",
+        "even so", "by then", "after that", "at the same time", "on the other hand",
+        "the next day", "that night", "that day", "as usual", "as always", "as a result",
+        "in the end", "by contrast", "in turn", "not only that",
     };
     for (const Tag& tag : SampleTags()) {
         const std::vector<std::string> words = Words(tag.text);
