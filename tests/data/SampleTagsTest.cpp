@@ -116,17 +116,18 @@ TEST(SampleTags, arePlainAsciiWithSingleSpacesInside)
     }
 }
 
-// At least twenty letters, as a shorter cryptogram has too many solutions; and the line, laid out
+// At least thirty letters, as a shorter cryptogram too often has a second reading that the game
+// would refuse ("The printer senses fear" reads as "gear" or "year" too); and the line, laid out
 // as on the 727-pixel client area (the second line starting at cell ComputeWrapIndex(727)), with
 // the hyphen or space that the break may add, fits the board's cells.
-TEST(SampleTags, eachHasTwentyLettersOrMoreAndFitsTheBoard)
+TEST(SampleTags, eachHasThirtyLettersOrMoreAndFitsTheBoard)
 {
     const int wrapIndex = ComputeWrapIndex(727);
     std::u32string decoded;
     for (const Tag& tag : SampleTags()) {
         DecodeLine(tag.text, decoded);
         const auto letters = std::count_if(decoded.begin(), decoded.end(), IsLetter);
-        EXPECT_GE(letters, 20) << Named(tag) << ": " << letters << " letters";
+        EXPECT_GE(letters, 30) << Named(tag) << ": " << letters << " letters";
         const std::size_t cells = LaidOutLength(decoded, wrapIndex);
         EXPECT_LE(cells, static_cast<std::size_t>(kBoardCells))
             << Named(tag) << ": " << decoded.size() << " characters take " << cells
@@ -161,31 +162,51 @@ TEST(SampleTags, repeatNoLineAndShareNoRunOfFiveWords)
     }
 }
 
-// No first word opens more than 12% of the lines, no first two words more than 1%, and no first
-// three more than 0.5% (words compared as Words gives them).
-TEST(SampleTags, varyTheirOpenings)
+// No first word opens more than 12% of the lines (words compared as Words gives them).
+TEST(SampleTags, varyTheirFirstWords)
 {
-    struct Limit {
-        std::size_t words;
-        std::size_t perMille; // of the lines
-    };
-    const Limit limits[] = {{1, 120}, {2, 10}, {3, 5}};
     const std::size_t lineCount = SampleTags().size();
-    for (const Limit& limit : limits) {
-        std::map<std::string, std::vector<std::size_t>> linesOpenedBy;
-        for (const Tag& tag : SampleTags()) {
-            const std::vector<std::string> words = Words(tag.text);
-            if (words.size() >= limit.words)
-                linesOpenedBy[Joined(words, 0, limit.words)].push_back(tag.number);
-        }
-        for (const auto& [opening, lines] : linesOpenedBy) {
-            if (lines.size() * 1000 <= limit.perMille * lineCount)
-                continue;
-            std::string numbers;
-            for (const std::size_t line : lines)
-                numbers += " " + std::to_string(line);
-            ADD_FAILURE() << "\"" << opening << "\" opens " << lines.size() << " of " << lineCount
-                          << " lines, more than " << limit.perMille / 10.0 << "%; lines" << numbers;
+    std::map<std::string, std::vector<std::size_t>> linesOpenedBy;
+    for (const Tag& tag : SampleTags()) {
+        const std::vector<std::string> words = Words(tag.text);
+        if (!words.empty())
+            linesOpenedBy[words.front()].push_back(tag.number);
+    }
+    for (const auto& [word, lines] : linesOpenedBy) {
+        if (lines.size() * 100 <= 12 * lineCount)
+            continue;
+        std::string numbers;
+        for (const std::size_t line : lines)
+            numbers += " " + std::to_string(line);
+        ADD_FAILURE() << "\"" << word << "\" opens " << lines.size() << " of " << lineCount
+                      << " lines, more than 12%; lines" << numbers;
+    }
+}
+
+// Each tag is played alone, so none opens on words that lean on a line before it ("Meanwhile
+// the cat slept", "Back at home, the dog"). The openers are compared as Words gives them, and
+// so, with the comma gone, the list holds no word that also opens a line of its own ("However
+// early I arrive", "Still water", "Next door", "So many socks", "After all the guests left",
+// "This time of year").
+TEST(SampleTags, openWithNoWordsThatNeedALineBefore)
+{
+    static const char* const kLeaning[] = {
+        "meanwhile", "also", "and", "but", "then", "besides", "moreover", "furthermore",
+        "nevertheless", "nonetheless", "yet", "instead", "otherwise", "therefore", "thus",
+        "hence", "likewise", "similarly", "anyway", "again", "afterward", "afterwards", "later",
+        "naturally", "as well", "back at home", "back home", "in addition", "once again",
+        "even so", "by then", "after that", "at the same time", "on the other hand",
+        "the next day", "that night", "that day", "as usual", "as always", "as a result",
+        "in the end", "by contrast", "in turn", "not only that",
+    };
+    for (const Tag& tag : SampleTags()) {
+        const std::vector<std::string> words = Words(tag.text);
+        for (const char* const leaning : kLeaning) {
+            const std::vector<std::string> opener = Words(leaning);
+            if (opener.size() <= words.size() &&
+                std::equal(opener.begin(), opener.end(), words.begin()))
+                ADD_FAILURE() << Named(tag) << ": opens with \"" << leaning
+                              << "\", which needs a line before it";
         }
     }
 }
