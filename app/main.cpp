@@ -69,13 +69,16 @@ int main(int argc, char* argv[])
     }
 
     const DesktopFacts desktop = ReadDesktopFacts();
-    if (const QString why = WhyNotWayland(desktop); !why.isEmpty())
-        SayOnStandardError(why.toStdString());
+    for (const QString& why : {WhyNotWayland(desktop), WhyNotX11(desktop)}) {
+        if (!why.isEmpty())
+            SayOnStandardError(why.toStdString());
+    }
     const FramePlan plan = PlanFrame(desktop);
     if (plan.cannotStart)
         return EXIT_FAILURE;
     TeardownDeadline teardown; // outlives the application
-    const auto app = CreateApplication(plan.platform, desktop.chosenPlatform);
+    const auto app = CreateApplication(plan.platform, desktop.chosenPlatform,
+                                       {.withoutX11Display = plan.withoutX11Display});
     InstallTranslations();
     SetGameIdentity();
     FollowColourScheme();

@@ -118,9 +118,12 @@ void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
 } // namespace
 
 std::unique_ptr<QApplication> CreateApplication(const QByteArray& platform,
-                                                const QByteArray& chosen)
+                                                const QByteArray& chosen,
+                                                const QtEnvironment& environment)
 {
     chosenPlatform = chosen;
+    if (environment.withoutX11Display)
+        qunsetenv("DISPLAY");
     // Qt keeps the arguments for the application's life, and takes the X11 window class
     // (WM_CLASS) from the first: the game's name, whatever argv[0] is (empty, odd, or none).
     static QByteArray name = "glorvane";

@@ -290,6 +290,16 @@ La página del manual cuenta el resto: man 6 glorvane
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in KiB (1,024 bytes), the stack&apos;s limit and what the game needs; &quot;ulimit -s&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane: la pila está limitada a %1 KiB (ulimit -s) y el juego necesita %2 KiB.</translation>
     </message>
+    <message>
+        <source>glorvane: the X server on %1 gave no answer within %2 ms.</source>
+        <extracomment>%1: the X display&apos;s name (DISPLAY), such as &quot;:0&quot;, %2: a time in milliseconds. A sentence of its own on standard error.</extracomment>
+        <translation>glorvane: el servidor X de %1 no respondió en %2 ms.</translation>
+    </message>
+    <message>
+        <source>There is no Wayland display to run on instead.</source>
+        <extracomment>Follows, on the same line, the sentence that says that the X server gave no answer; the game then cannot start.</extracomment>
+        <translation>Tampoco hay una pantalla Wayland en la que pueda funcionar.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

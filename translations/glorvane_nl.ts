@@ -290,6 +290,16 @@ De handleiding vertelt de rest: man 6 glorvane
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in KiB (1,024 bytes), the stack&apos;s limit and what the game needs; &quot;ulimit -s&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane: de stack is beperkt tot %1 KiB (ulimit -s) en het spel heeft %2 KiB nodig.</translation>
     </message>
+    <message>
+        <source>glorvane: the X server on %1 gave no answer within %2 ms.</source>
+        <extracomment>%1: the X display&apos;s name (DISPLAY), such as &quot;:0&quot;, %2: a time in milliseconds. A sentence of its own on standard error.</extracomment>
+        <translation>glorvane: de X-server op %1 gaf binnen %2 ms geen antwoord.</translation>
+    </message>
+    <message>
+        <source>There is no Wayland display to run on instead.</source>
+        <extracomment>Follows, on the same line, the sentence that says that the X server gave no answer; the game then cannot start.</extracomment>
+        <translation>Er is ook geen Wayland-scherm om in plaats daarvan op te draaien.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

@@ -294,6 +294,16 @@ Ctrl+C — Проверить букву, Ctrl+L — Открыть букву, 
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in KiB (1,024 bytes), the stack&apos;s limit and what the game needs; &quot;ulimit -s&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane: стек ограничен %1 КиБ (ulimit -s), а игре нужно %2 КиБ.</translation>
     </message>
+    <message>
+        <source>glorvane: the X server on %1 gave no answer within %2 ms.</source>
+        <extracomment>%1: the X display&apos;s name (DISPLAY), such as &quot;:0&quot;, %2: a time in milliseconds. A sentence of its own on standard error.</extracomment>
+        <translation>glorvane: X-сервер на %1 не ответил в течение %2 мс.</translation>
+    </message>
+    <message>
+        <source>There is no Wayland display to run on instead.</source>
+        <extracomment>Follows, on the same line, the sentence that says that the X server gave no answer; the game then cannot start.</extracomment>
+        <translation>Дисплея Wayland, на котором она могла бы работать, тоже нет.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

@@ -294,6 +294,16 @@ Ctrl+P — Розв’язати головоломку, Ctrl+X — Вийти.
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in KiB (1,024 bytes), the stack&apos;s limit and what the game needs; &quot;ulimit -s&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane: стек обмежено до %1 КіБ (ulimit -s), а грі потрібно %2 КіБ.</translation>
     </message>
+    <message>
+        <source>glorvane: the X server on %1 gave no answer within %2 ms.</source>
+        <extracomment>%1: the X display&apos;s name (DISPLAY), such as &quot;:0&quot;, %2: a time in milliseconds. A sentence of its own on standard error.</extracomment>
+        <translation>glorvane: X-сервер на %1 не відповів протягом %2 мс.</translation>
+    </message>
+    <message>
+        <source>There is no Wayland display to run on instead.</source>
+        <extracomment>Follows, on the same line, the sentence that says that the X server gave no answer; the game then cannot start.</extracomment>
+        <translation>Дисплея Wayland, на якому вона могла б працювати, теж немає.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

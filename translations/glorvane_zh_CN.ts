@@ -283,6 +283,16 @@ F2 新游戏，Ctrl+C 检查字母，Ctrl+L 解出字母，Ctrl+P 解出谜题�
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in KiB (1,024 bytes), the stack&apos;s limit and what the game needs; &quot;ulimit -s&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane：栈被限制为 %1 KiB（ulimit -s），而游戏需要 %2 KiB。</translation>
     </message>
+    <message>
+        <source>glorvane: the X server on %1 gave no answer within %2 ms.</source>
+        <extracomment>%1: the X display&apos;s name (DISPLAY), such as &quot;:0&quot;, %2: a time in milliseconds. A sentence of its own on standard error.</extracomment>
+        <translation>glorvane：%1 上的 X 服务器在 %2 毫秒内没有响应。</translation>
+    </message>
+    <message>
+        <source>There is no Wayland display to run on instead.</source>
+        <extracomment>Follows, on the same line, the sentence that says that the X server gave no answer; the game then cannot start.</extracomment>
+        <translation>也没有可以改用的 Wayland 显示服务器。</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

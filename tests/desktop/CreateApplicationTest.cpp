@@ -7,6 +7,7 @@
 
 #include <stdlib.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -47,6 +48,35 @@ TEST(CreateApplicationTest, saysWhyNoPlatformStartsOrWhatTheOnesBeforeItSaid)
     };
     for (const StartCase& c : cases)
         EXPECT_EXIT(Start(c), ::testing::ExitedWithCode(c.status), c.said) << c.name;
+}
+
+// The environment that Qt and the libraries it loads find, as the game has found the desktop:
+// each case creates the application offscreen in a process of its own, which then writes what
+// Qt found.
+struct EnvironmentCase {
+    const char* name;
+    QtEnvironment environment;
+    const char* found; // a regular expression
+};
+
+[[noreturn]] void StartWith(const EnvironmentCase& c)
+{
+    setenv("DISPLAY", ":9999", 1);
+    const auto app = CreateApplication("offscreen", "", c.environment);
+    const char* display = std::getenv("DISPLAY");
+    std::fprintf(stderr, "DISPLAY=%s\n", display ? display : "(not set)");
+    std::_Exit(0);
+}
+
+TEST(CreateApplicationTest, handsQtTheEnvironmentThatTheGameFound)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const EnvironmentCase cases[] = {
+        {"the X server answered", {}, "(^|\n)DISPLAY=:9999\n$"},
+        {"the X server gave no answer", {.withoutX11Display = true}, "(^|\n)DISPLAY=\\(not set\\)\n$"},
+    };
+    for (const EnvironmentCase& c : cases)
+        EXPECT_EXIT(StartWith(c), ::testing::ExitedWithCode(0), c.found) << c.name;
 }
 
 } // namespace

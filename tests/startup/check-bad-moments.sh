@@ -23,6 +23,7 @@
 #                                   a hard one below what it needs is refused, with status 1
 #   no thread to be had             (as a user of its own, under prlimit --nproc) New Game says
 #                                   why and keeps the game; at start-up, the box, then status 1
+#   an X server that gives no answer  (a stopped Xvfb) one line that says so, and status 1
 set -euo pipefail
 game=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -229,6 +230,28 @@ kill -TERM "$pid"
 wait_for_exit "$pid" || fail "SIGTERM did not end the game"
 [ "$exit_status" = 0 ] || fail "SIGTERM: status $exit_status"
 echo "SIGHUP ignored at the start: the game lives through it, and SIGTERM ends it with status 0"
+
+# An X server that gives no answer (stopped): Qt would wait in XOpenDisplay for ever. The game
+# says why, and ends with status 1, as there is no Wayland compositor either.
+display=$DISPLAY
+start_xvfb
+frozen=$DISPLAY
+DISPLAY=$display
+# shellcheck disable=SC2154 # start_xvfb sets it
+kill -STOP "$xvfb_pid"
+at_exit kill -CONT "$xvfb_pid"
+mkdir "$work/frozen"
+printf 'Abba, cab!\n' >"$work/frozen/tags.txt"
+spawn pid "$work/frozen.log" env -C "$work/frozen" -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY \
+    -u DBUS_SESSION_BUS_ADDRESS DISPLAY="$frozen" "$game"
+wait_for_exit "$pid" 30 || { cat "$work/frozen.log"; fail "the game waited on an X server that gives no answer"; }
+[ "$exit_status" = 1 ] || { cat "$work/frozen.log"; fail "an X server that gives no answer: status $exit_status"; }
+if [ "$(grep -c . "$work/frozen.log")" != 1 ] ||
+    ! grep -qxE "glorvane: the X server on $frozen gave no answer within [0-9]+ ms\. There is no Wayland display to run on instead\." "$work/frozen.log"; then
+    cat "$work/frozen.log"
+    fail "not the one line that says why"
+fi
+echo "an X server that gives no answer: $(cat "$work/frozen.log"), status 1"
 
 # The system refuses the reading its thread: at start-up, and with a game in progress. As a user
 # of its own, as only such a user's count of threads can be held with prlimit --nproc.
