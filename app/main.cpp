@@ -10,6 +10,7 @@
 #include "FramePlan.h"
 #include "FrmMain.h"
 #include "GameIdentity.h"
+#include "SessionBus.h"
 #include "StackLimit.h"
 #include "StandardError.h"
 #include "StandardStreams.h"
@@ -76,9 +77,13 @@ int main(int argc, char* argv[])
     const FramePlan plan = PlanFrame(desktop);
     if (plan.cannotStart)
         return EXIT_FAILURE;
+    const SessionBus bus = FindSessionBus();
+    if (const QString why = WhyNoSessionBus(bus); !why.isEmpty())
+        SayOnStandardError(why.toStdString());
     TeardownDeadline teardown; // outlives the application
-    const auto app = CreateApplication(plan.platform, desktop.chosenPlatform,
-                                       {.withoutX11Display = plan.withoutX11Display});
+    const auto app = CreateApplication(
+        plan.platform, desktop.chosenPlatform,
+        {.withoutX11Display = plan.withoutX11Display, .sessionBus = SessionBusForQt(bus)});
     InstallTranslations();
     SetGameIdentity();
     FollowColourScheme();

@@ -124,6 +124,8 @@ std::unique_ptr<QApplication> CreateApplication(const QByteArray& platform,
     chosenPlatform = chosen;
     if (environment.withoutX11Display)
         qunsetenv("DISPLAY");
+    if (!environment.sessionBus.isNull())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", environment.sessionBus);
     // Qt keeps the arguments for the application's life, and takes the X11 window class
     // (WM_CLASS) from the first: the game's name, whatever argv[0] is (empty, odd, or none).
     static QByteArray name = "glorvane";

@@ -11,6 +11,8 @@
 // What Qt finds in the environment besides its platform, as the game has found the desktop.
 struct QtEnvironment {
     bool withoutX11Display = false; // DISPLAY is unset: its X server gave no answer
+    // DBUS_SESSION_BUS_ADDRESS (SessionBusForQt); left as it is where null.
+    QByteArray sessionBus = {};
 };
 
 // Creates the application, named glorvane, on `platform` (Qt's platform plugins to try, such as

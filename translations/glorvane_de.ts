@@ -301,6 +301,11 @@ Das Handbuch sagt den Rest: man 6 glorvane
         <extracomment>Follows, on the same line, the sentence that says that the X server gave no answer; the game then cannot start.</extracomment>
         <translation>Es gibt auch keine Wayland-Anzeige, auf der es stattdessen laufen könnte.</translation>
     </message>
+    <message>
+        <source>glorvane: the session bus at %1 gave no answer within %2 ms. The game runs without it, and so without the global menu and without accessibility.</source>
+        <extracomment>%1: the session bus&apos;s address (DBUS_SESSION_BUS_ADDRESS), such as &quot;unix:path=/run/user/1000/bus&quot;, %2: a time in milliseconds. One line on standard error. &quot;The global menu&quot;: the desktop&apos;s menu bar that shows the menus of the active window.</extracomment>
+        <translation>glorvane: Der Sitzungsbus auf %1 hat innerhalb von %2 ms nicht geantwortet. Das Spiel läuft ohne ihn, also ohne globales Menü und ohne Barrierefreiheit.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

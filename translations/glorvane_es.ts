@@ -300,6 +300,11 @@ La página del manual cuenta el resto: man 6 glorvane
         <extracomment>Follows, on the same line, the sentence that says that the X server gave no answer; the game then cannot start.</extracomment>
         <translation>Tampoco hay una pantalla Wayland en la que pueda funcionar.</translation>
     </message>
+    <message>
+        <source>glorvane: the session bus at %1 gave no answer within %2 ms. The game runs without it, and so without the global menu and without accessibility.</source>
+        <extracomment>%1: the session bus&apos;s address (DBUS_SESSION_BUS_ADDRESS), such as &quot;unix:path=/run/user/1000/bus&quot;, %2: a time in milliseconds. One line on standard error. &quot;The global menu&quot;: the desktop&apos;s menu bar that shows the menus of the active window.</extracomment>
+        <translation>glorvane: el bus de sesión en %1 no respondió en %2 ms. El juego funciona sin él y, por tanto, sin el menú global y sin accesibilidad.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

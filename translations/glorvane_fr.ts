@@ -301,6 +301,11 @@ La page de manuel dit le reste&#xa0;: man 6 glorvane
         <extracomment>Follows, on the same line, the sentence that says that the X server gave no answer; the game then cannot start.</extracomment>
         <translation>Il n’y a pas non plus d’affichage Wayland sur lequel fonctionner.</translation>
     </message>
+    <message>
+        <source>glorvane: the session bus at %1 gave no answer within %2 ms. The game runs without it, and so without the global menu and without accessibility.</source>
+        <extracomment>%1: the session bus&apos;s address (DBUS_SESSION_BUS_ADDRESS), such as &quot;unix:path=/run/user/1000/bus&quot;, %2: a time in milliseconds. One line on standard error. &quot;The global menu&quot;: the desktop&apos;s menu bar that shows the menus of the active window.</extracomment>
+        <translation>glorvane&#xa0;: le bus de session à %1 n’a pas répondu en %2 ms. Le jeu fonctionne sans lui, et donc sans le menu global ni l’accessibilité.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

@@ -304,6 +304,11 @@ Resztę opisuje strona podręcznika: man 6 glorvane
         <extracomment>Follows, on the same line, the sentence that says that the X server gave no answer; the game then cannot start.</extracomment>
         <translation>Nie ma też ekranu Wayland, na którym mogłaby działać.</translation>
     </message>
+    <message>
+        <source>glorvane: the session bus at %1 gave no answer within %2 ms. The game runs without it, and so without the global menu and without accessibility.</source>
+        <extracomment>%1: the session bus&apos;s address (DBUS_SESSION_BUS_ADDRESS), such as &quot;unix:path=/run/user/1000/bus&quot;, %2: a time in milliseconds. One line on standard error. &quot;The global menu&quot;: the desktop&apos;s menu bar that shows the menus of the active window.</extracomment>
+        <translation>glorvane: magistrala sesji pod %1 nie odpowiedziała w ciągu %2 ms. Gra działa bez niej, a więc bez globalnego menu i bez ułatwień dostępu.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

@@ -304,6 +304,11 @@ Ctrl+C — Проверить букву, Ctrl+L — Открыть букву, 
         <extracomment>Follows, on the same line, the sentence that says that the X server gave no answer; the game then cannot start.</extracomment>
         <translation>Дисплея Wayland, на котором она могла бы работать, тоже нет.</translation>
     </message>
+    <message>
+        <source>glorvane: the session bus at %1 gave no answer within %2 ms. The game runs without it, and so without the global menu and without accessibility.</source>
+        <extracomment>%1: the session bus&apos;s address (DBUS_SESSION_BUS_ADDRESS), such as &quot;unix:path=/run/user/1000/bus&quot;, %2: a time in milliseconds. One line on standard error. &quot;The global menu&quot;: the desktop&apos;s menu bar that shows the menus of the active window.</extracomment>
+        <translation>glorvane: сеансовая шина на %1 не ответила в течение %2 мс. Игра работает без неё, а значит, без глобального меню и без специальных возможностей.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

@@ -62,9 +62,12 @@ struct EnvironmentCase {
 [[noreturn]] void StartWith(const EnvironmentCase& c)
 {
     setenv("DISPLAY", ":9999", 1);
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/user/1000/bus", 1);
     const auto app = CreateApplication("offscreen", "", c.environment);
-    const char* display = std::getenv("DISPLAY");
-    std::fprintf(stderr, "DISPLAY=%s\n", display ? display : "(not set)");
+    for (const char* name : {"DISPLAY", "DBUS_SESSION_BUS_ADDRESS"}) {
+        const char* value = std::getenv(name);
+        std::fprintf(stderr, "%s=%s\n", name, value ? value : "(not set)");
+    }
     std::_Exit(0);
 }
 
@@ -72,8 +75,15 @@ TEST(CreateApplicationTest, handsQtTheEnvironmentThatTheGameFound)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const EnvironmentCase cases[] = {
-        {"the X server answered", {}, "(^|\n)DISPLAY=:9999\n$"},
-        {"the X server gave no answer", {.withoutX11Display = true}, "(^|\n)DISPLAY=\\(not set\\)\n$"},
+        {"the X server and the session bus as they are",
+         {},
+         "(^|\n)DISPLAY=:9999\nDBUS_SESSION_BUS_ADDRESS=unix:path=/run/user/1000/bus\n$"},
+        {"the X server gave no answer",
+         {.withoutX11Display = true},
+         "(^|\n)DISPLAY=\\(not set\\)\nDBUS_SESSION_BUS_ADDRESS=unix:path=/run/user/1000/bus\n$"},
+        {"no session bus",
+         {.sessionBus = "disabled:"},
+         "(^|\n)DISPLAY=:9999\nDBUS_SESSION_BUS_ADDRESS=disabled:\n$"},
     };
     for (const EnvironmentCase& c : cases)
         EXPECT_EXIT(StartWith(c), ::testing::ExitedWithCode(0), c.found) << c.name;
