@@ -4,6 +4,7 @@
 #include "CreateApplication.h"
 
 #include "ErrorLine.h"
+#include "QtThreadRefusal.h"
 #include "Translations.h"
 
 #include <QByteArray>
@@ -99,6 +100,7 @@ bool IsQtsLocaleNotice(QtMsgType type, const QString& text)
 
 void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    EndWhereQtGetsNoThread(text);
     if (type == QtFatalMsg) {
         SayOnStandardError(WhyNoStart(text).toStdString());
         std::_Exit(EXIT_FAILURE);
@@ -113,6 +115,12 @@ void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
     }
     const std::lock_guard lock(heldMutex);
     held.append({type, QByteArray(context.category), text});
+}
+
+void SayOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    EndWhereQtGetsNoThread(text);
+    SayQtMessage(type, context, text);
 }
 
 } // namespace
@@ -141,7 +149,7 @@ std::unique_ptr<QApplication> CreateApplication(const QByteArray& platform,
 
     qInstallMessageHandler(HoldOrEnd);
     auto app = std::make_unique<QApplication>(count, arguments);
-    qInstallMessageHandler(SayQtMessage);
+    qInstallMessageHandler(SayOrEnd);
     // A platform started after all (the second of two, say): what Qt said of the first.
     const std::lock_guard lock(heldMutex);
     for (const HeldMessage& message : std::as_const(held)) {

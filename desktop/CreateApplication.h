@@ -25,7 +25,8 @@ struct QtEnvironment {
 // server, no Wayland socket), or a platform plugin that is not installed or cannot be loaded,
 // with those that are. What Qt said of a platform that did not start is said once another has
 // started. Qt's other messages go to standard error at once (SayQtMessage), from whatever thread:
-// Qt may end the process right after one. Call it once.
+// Qt may end the process right after one; and where one says that the system refused Qt a thread,
+// the process ends with status 1 and that line (QtThreadRefusal.h). Call it once.
 std::unique_ptr<QApplication> CreateApplication(const QByteArray& platform,
                                                 const QByteArray& chosenPlatform,
                                                 const QtEnvironment& environment = {});

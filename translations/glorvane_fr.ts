@@ -306,6 +306,11 @@ La page de manuel dit le reste&#xa0;: man 6 glorvane
         <extracomment>%1: the session bus&apos;s address (DBUS_SESSION_BUS_ADDRESS), such as &quot;unix:path=/run/user/1000/bus&quot;, %2: a time in milliseconds. One line on standard error. &quot;The global menu&quot;: the desktop&apos;s menu bar that shows the menus of the active window.</extracomment>
         <translation>glorvane&#xa0;: le bus de session à %1 n’a pas répondu en %2 ms. Le jeu fonctionne sans lui, et donc sans le menu global ni l’accessibilité.</translation>
     </message>
+    <message>
+        <source>glorvane: the system refused Qt a thread that it cannot run without: %1.</source>
+        <extracomment>%1: the system&apos;s words for why, such as &quot;Resource temporarily unavailable&quot;. One line on standard error, and the game ends: Qt, the toolkit that the game is made with, could not start a thread (a part of the program that runs beside the rest).</extracomment>
+        <translation>glorvane&#xa0;: le système a refusé à Qt un thread sans lequel il ne peut pas fonctionner&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

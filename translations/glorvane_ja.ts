@@ -300,6 +300,11 @@ Ctrl+P パズルを解く、Ctrl+X 終了。
         <extracomment>%1: the session bus&apos;s address (DBUS_SESSION_BUS_ADDRESS), such as &quot;unix:path=/run/user/1000/bus&quot;, %2: a time in milliseconds. One line on standard error. &quot;The global menu&quot;: the desktop&apos;s menu bar that shows the menus of the active window.</extracomment>
         <translation>glorvane: %1 のセッションバスが %2 ミリ秒以内に応答しませんでした。セッションバスなしで動作するため、グローバルメニューとアクセシビリティは使えません。</translation>
     </message>
+    <message>
+        <source>glorvane: the system refused Qt a thread that it cannot run without: %1.</source>
+        <extracomment>%1: the system&apos;s words for why, such as &quot;Resource temporarily unavailable&quot;. One line on standard error, and the game ends: Qt, the toolkit that the game is made with, could not start a thread (a part of the program that runs beside the rest).</extracomment>
+        <translation>glorvane: Qt の動作に欠かせないスレッドをシステムが拒否しました: %1。</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

@@ -298,6 +298,11 @@ F2 新游戏，Ctrl+C 检查字母，Ctrl+L 解出字母，Ctrl+P 解出谜题�
         <extracomment>%1: the session bus&apos;s address (DBUS_SESSION_BUS_ADDRESS), such as &quot;unix:path=/run/user/1000/bus&quot;, %2: a time in milliseconds. One line on standard error. &quot;The global menu&quot;: the desktop&apos;s menu bar that shows the menus of the active window.</extracomment>
         <translation>glorvane：%1 上的会话总线在 %2 毫秒内没有响应。游戏将在没有它的情况下运行，因此没有全局菜单，也没有无障碍功能。</translation>
     </message>
+    <message>
+        <source>glorvane: the system refused Qt a thread that it cannot run without: %1.</source>
+        <extracomment>%1: the system&apos;s words for why, such as &quot;Resource temporarily unavailable&quot;. One line on standard error, and the game ends: Qt, the toolkit that the game is made with, could not start a thread (a part of the program that runs beside the rest).</extracomment>
+        <translation>glorvane：系统拒绝为 Qt 创建它运行所必需的线程：%1。</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

@@ -89,4 +89,21 @@ TEST(CreateApplicationTest, handsQtTheEnvironmentThatTheGameFound)
         EXPECT_EXIT(StartWith(c), ::testing::ExitedWithCode(0), c.found) << c.name;
 }
 
+// Once the application exists, Qt's word that the system refused it a thread ends the process:
+// Qt would wait for ever for its D-Bus connection.
+[[noreturn]] void RefuseQtAThread()
+{
+    const auto app = CreateApplication("offscreen", "");
+    qCritical("QThread::start: Thread creation error (Resource temporarily unavailable)");
+    std::_Exit(0);
+}
+
+TEST(CreateApplicationTest, endsWhereQtSaysThatTheSystemRefusedItAThread)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(RefuseQtAThread(), ::testing::ExitedWithCode(1),
+                "(^|\n)glorvane: the system refused Qt a thread that it cannot run without: "
+                "Resource temporarily unavailable\\.\n$");
+}
+
 } // namespace

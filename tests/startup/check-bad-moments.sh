@@ -22,7 +22,9 @@
 #   a small stack                   a soft limit (ulimit -S -s 64) is raised and the game plays;
 #                                   a hard one below what it needs is refused, with status 1
 #   no thread to be had             (as a user of its own, under prlimit --nproc) New Game says
-#                                   why and keeps the game; at start-up, the box, then status 1
+#                                   why and keeps the game; at start-up with three threads, the
+#                                   box, then status 1; with one or two, none for Qt's own: one
+#                                   line that says so, and status 1
 #   an X server that gives no answer  (a stopped Xvfb) one line that says so, and status 1
 #   a session bus that gives no answer  (a stopped dbus-daemon; a socket in the runtime folder that
 #                                   never accepts) one line that says so, and the game plays
@@ -332,17 +334,29 @@ if [ "$(id -u)" = 0 ]; then
     # folder that mktemp made is.
     cp "$game" "$work/player-glorvane"
     chmod 755 "$work/player-glorvane"
-    # Three threads: the game's, Qt's for the X connection, and none to read a tag on.
-    spawn pid "$work/threads.log" env -C "$work/threads" XDG_RUNTIME_DIR="$runtime" \
-        "${as_player[@]}" prlimit --nproc=3 "$work/player-glorvane"
+    # One thread or two: none for Qt's own, for the X connection's events or for D-Bus, without
+    # which Qt gets no events or waits for ever. One line says so, and the game ends.
+    for threads in 1 2; do
+        spawn pid "$work/threads.log" env -C "$work/threads" -u DBUS_SESSION_BUS_ADDRESS \
+            XDG_RUNTIME_DIR="$runtime" "${as_player[@]}" prlimit --nproc="$threads" \
+            "$work/player-glorvane"
+        wait_for_exit "$pid" || { cat "$work/threads.log"; fail "$threads threads: the start-up did not end"; }
+        [ "$exit_status" = 1 ] || { cat "$work/threads.log"; fail "$threads threads: status $exit_status"; }
+        grep -qx 'glorvane: the system refused Qt a thread that it cannot run without: Resource temporarily unavailable.' "$work/threads.log" ||
+            { cat "$work/threads.log"; fail "$threads threads: standard error says not why"; }
+    done
+    # Three threads: the game's, Qt's for the X connection and for D-Bus, and none to read a tag
+    # on.
+    spawn pid "$work/threads.log" env -C "$work/threads" -u DBUS_SESSION_BUS_ADDRESS \
+        XDG_RUNTIME_DIR="$runtime" "${as_player[@]}" prlimit --nproc=3 "$work/player-glorvane"
     box=$(wait_for_window "$pid") || { cat "$work/threads.log"; fail "no box without a thread"; }
     answer "$box"
     wait_for_exit "$pid" || fail "OK did not end a start-up without a thread"
     [ "$exit_status" = 1 ] || fail "a start-up without a thread: status $exit_status"
     grep -qx 'glorvane: A new game cannot start: Resource temporarily unavailable.' "$work/threads.log" ||
         { cat "$work/threads.log"; fail "standard error says not why"; }
-    spawn pid "$work/threads.log" env -C "$work/threads" XDG_RUNTIME_DIR="$runtime" \
-        "${as_player[@]}" "$work/player-glorvane"
+    spawn pid "$work/threads.log" env -C "$work/threads" -u DBUS_SESSION_BUS_ADDRESS \
+        XDG_RUNTIME_DIR="$runtime" "${as_player[@]}" "$work/player-glorvane"
     window=$(wait_for_window "$pid") || { cat "$work/threads.log"; fail "no game window"; }
     threads=$(ps -L -o lwp= -u "$player" | wc -l)
     "${as_player[@]}" prlimit --pid "$pid" --nproc="$threads:$threads"
@@ -352,7 +366,7 @@ if [ "$(id -u)" = 0 ]; then
     wait_for_windows "$pid" 1 || fail "New Game without a thread lost the game"
     kill -TERM "$pid"
     wait_for_exit "$pid" || fail "SIGTERM did not end the game"
-    echo "no thread to read on: at start-up the box and status 1; later New Game says why, and the game goes on"
+    echo "one thread or two: none for Qt, one line and status 1; three, none to read on: at start-up the box and status 1; later New Game says why, and the game goes on"
 else
     echo "skipped: no thread to read on, which needs a user of its own under prlimit (run as root)"
 fi
