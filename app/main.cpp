@@ -10,6 +10,7 @@
 #include "FramePlan.h"
 #include "FrmMain.h"
 #include "GameIdentity.h"
+#include "SessionBus.h"
 #include "StackLimit.h"
 #include "StandardError.h"
 #include "StandardStreams.h"
@@ -69,13 +70,20 @@ int main(int argc, char* argv[])
     }
 
     const DesktopFacts desktop = ReadDesktopFacts();
-    if (const QString why = WhyNotWayland(desktop); !why.isEmpty())
-        SayOnStandardError(why.toStdString());
+    for (const QString& why : {WhyNotWayland(desktop), WhyNotX11(desktop)}) {
+        if (!why.isEmpty())
+            SayOnStandardError(why.toStdString());
+    }
     const FramePlan plan = PlanFrame(desktop);
     if (plan.cannotStart)
         return EXIT_FAILURE;
+    const SessionBus bus = FindSessionBus();
+    if (const QString why = WhyNoSessionBus(bus); !why.isEmpty())
+        SayOnStandardError(why.toStdString());
     TeardownDeadline teardown; // outlives the application
-    const auto app = CreateApplication(plan.platform, desktop.chosenPlatform);
+    const auto app = CreateApplication(
+        plan.platform, desktop.chosenPlatform,
+        {.withoutX11Display = plan.withoutX11Display, .sessionBus = SessionBusForQt(bus)});
     InstallTranslations();
     SetGameIdentity();
     FollowColourScheme();

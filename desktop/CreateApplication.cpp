@@ -4,6 +4,7 @@
 #include "CreateApplication.h"
 
 #include "ErrorLine.h"
+#include "QtThreadRefusal.h"
 #include "Translations.h"
 
 #include <QByteArray>
@@ -99,6 +100,7 @@ bool IsQtsLocaleNotice(QtMsgType type, const QString& text)
 
 void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    EndWhereQtGetsNoThread(text);
     if (type == QtFatalMsg) {
         SayOnStandardError(WhyNoStart(text).toStdString());
         std::_Exit(EXIT_FAILURE);
@@ -115,12 +117,23 @@ void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
     held.append({type, QByteArray(context.category), text});
 }
 
+void SayOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    EndWhereQtGetsNoThread(text);
+    SayQtMessage(type, context, text);
+}
+
 } // namespace
 
 std::unique_ptr<QApplication> CreateApplication(const QByteArray& platform,
-                                                const QByteArray& chosen)
+                                                const QByteArray& chosen,
+                                                const QtEnvironment& environment)
 {
     chosenPlatform = chosen;
+    if (environment.withoutX11Display)
+        qunsetenv("DISPLAY");
+    if (!environment.sessionBus.isNull())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", environment.sessionBus);
     // Qt keeps the arguments for the application's life, and takes the X11 window class
     // (WM_CLASS) from the first: the game's name, whatever argv[0] is (empty, odd, or none).
     static QByteArray name = "glorvane";
@@ -136,7 +149,7 @@ std::unique_ptr<QApplication> CreateApplication(const QByteArray& platform,
 
     qInstallMessageHandler(HoldOrEnd);
     auto app = std::make_unique<QApplication>(count, arguments);
-    qInstallMessageHandler(SayQtMessage);
+    qInstallMessageHandler(SayOrEnd);
     // A platform started after all (the second of two, say): what Qt said of the first.
     const std::lock_guard lock(heldMutex);
     for (const HeldMessage& message : std::as_const(held)) {

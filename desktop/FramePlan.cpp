@@ -8,6 +8,8 @@
 
 #include <QByteArrayList>
 
+#include <algorithm>
+
 namespace {
 
 bool IsWayland(const QByteArray& platform)
@@ -15,20 +17,38 @@ bool IsWayland(const QByteArray& platform)
     return platform.startsWith("wayland");
 }
 
-// The platforms of a list such as "wayland;xcb" that are not Wayland's, in their order.
-QByteArray WithoutWayland(const QByteArray& platforms)
+bool IsX11(const QByteArray& platform)
+{
+    return platform.startsWith("xcb");
+}
+
+// The platforms of a list such as "wayland;xcb" that are not `dropped`, in their order.
+QByteArray Without(bool (*dropped)(const QByteArray&), const QByteArray& platforms)
 {
     QByteArrayList kept;
     for (const QByteArray& platform : platforms.split(';')) {
-        if (!platform.isEmpty() && !IsWayland(platform))
+        if (!platform.isEmpty() && !dropped(platform))
             kept.push_back(platform);
     }
     return kept.join(';');
 }
 
-} // namespace
+QByteArray WithoutWayland(const QByteArray& platforms)
+{
+    return Without(IsWayland, platforms);
+}
 
-FramePlan PlanFrame(const DesktopFacts& facts)
+// Whether Qt would start on the X server: no compositor answers, or the player's first platform
+// that can start is X11.
+bool StartsOnX11(const DesktopFacts& facts)
+{
+    if (facts.chosenPlatform.isEmpty())
+        return !facts.wayland.reachable();
+    return IsX11(facts.wayland.reachable() ? facts.chosenPlatform
+                                           : WithoutWayland(facts.chosenPlatform));
+}
+
+FramePlan PlanForTheCompositor(const DesktopFacts& facts)
 {
     const WaylandDesktop& wayland = facts.wayland;
     const bool ownFrameNeeded =
@@ -44,14 +64,33 @@ FramePlan PlanFrame(const DesktopFacts& facts)
         return {others, false, others.isEmpty()};
     }
     if (waylandFailed)
-        return facts.x11.answers ? FramePlan{"xcb", false} : FramePlan{};
+        return facts.x11.answers() ? FramePlan{"xcb", false} : FramePlan{};
     if (!ownFrameNeeded)
         return {};
     // Each falls back on the other, should its plugin not start.
-    if (wayland.frames == WaylandDesktop::Frames::Left && facts.x11.answers &&
+    if (wayland.frames == WaylandDesktop::Frames::Left && facts.x11.answers() &&
         ScaleOfDpi(facts.x11.dpi) == wayland.scale)
         return {"xcb;wayland", true};
     return {"wayland;xcb", true};
+}
+
+} // namespace
+
+FramePlan PlanFrame(const DesktopFacts& facts)
+{
+    FramePlan plan = PlanForTheCompositor(facts);
+    if (facts.x11.answer != X11Desktop::Answer::Silent)
+        return plan;
+    // Qt would wait for ever on an X server that does not answer: the other platforms alone.
+    plan.withoutX11Display = true;
+    QByteArray platforms = plan.platform;
+    if (platforms.isEmpty())
+        platforms = !facts.chosenPlatform.isEmpty() ? facts.chosenPlatform
+                    : facts.wayland.reachable()     ? QByteArray("wayland")
+                                                    : QByteArray();
+    plan.platform = Without(IsX11, platforms);
+    plan.cannotStart = plan.platform.isEmpty();
+    return plan;
 }
 
 Frame FrameFor(const FramePlan& plan, const QByteArray& platform)
@@ -67,22 +106,27 @@ DesktopFacts ReadDesktopFacts()
     facts.chosenPlatform = qgetenv("QT_QPA_PLATFORM");
     if (const QByteArray display = qgetenv("WAYLAND_DISPLAY"); !display.isEmpty())
         facts.waylandDisplay = display;
-    if (!facts.chosenPlatform.isEmpty() && !IsWayland(facts.chosenPlatform))
-        return facts;
-    facts.wayland = ProbeWaylandDesktop(facts.waylandDisplay.toStdString());
-    const bool frameLeft =
-        facts.wayland.reachable() && facts.wayland.frames == WaylandDesktop::Frames::Left;
-    const bool failed =
-        !facts.wayland.reachable() && facts.wayland.answer != WaylandDesktop::Answer::NoCompositor;
-    if (facts.chosenPlatform.isEmpty() && (frameLeft || failed))
-        facts.x11 = ProbeX11Desktop(X11DeadlineBeside(facts.wayland));
+    facts.x11Display = qgetenv("DISPLAY");
+    const QByteArray& chosen = facts.chosenPlatform;
+    if (chosen.isEmpty() || IsWayland(chosen))
+        facts.wayland = ProbeWaylandDesktop(facts.waylandDisplay.toStdString());
+    const QByteArrayList chosenList = chosen.split(';');
+    const bool x11Matters =
+        chosen.isEmpty()
+            ? !facts.wayland.reachable() || facts.wayland.frames == WaylandDesktop::Frames::Left
+            : std::any_of(chosenList.begin(), chosenList.end(), IsX11);
+    if (x11Matters)
+        facts.x11 = ProbeX11Desktop(facts.x11Display.toStdString(), X11DeadlineFor(facts));
     return facts;
 }
 
-std::chrono::milliseconds X11DeadlineBeside(const WaylandDesktop& wayland)
+std::chrono::milliseconds X11DeadlineFor(const DesktopFacts& facts)
 {
+    const WaylandDesktop& wayland = facts.wayland;
     const bool anyAnswerCounts =
-        wayland.reachable() && wayland.frames == WaylandDesktop::Frames::Left && wayland.scale == 1;
+        StartsOnX11(facts) ||
+        (facts.chosenPlatform.isEmpty() && wayland.reachable() &&
+         wayland.frames == WaylandDesktop::Frames::Left && wayland.scale == 1);
     return anyAnswerCounts ? kX11StartDeadline : kX11Deadline;
 }
 
@@ -113,7 +157,7 @@ QString WhyNotWayland(const DesktopFacts& facts)
     }
     if (!facts.chosenPlatform.isEmpty())
         return why;
-    if (facts.x11.answers) {
+    if (facts.x11.answers()) {
         //: Follows, on the same line, the sentence that says why the Wayland compositor is not
         //: used.
         return why + QLatin1Char(' ') +
@@ -123,4 +167,25 @@ QString WhyNotWayland(const DesktopFacts& facts)
     //: the game then cannot start.
     return why + QLatin1Char(' ') +
            say(QT_TRANSLATE_NOOP("StartUp", "There is no X11 display to run on instead."));
+}
+
+QString WhyNotX11(const DesktopFacts& facts)
+{
+    if (facts.x11.answer != X11Desktop::Answer::Silent || !StartsOnX11(facts))
+        return {};
+    const auto say = [](const char* text) { return Translated("StartUp", text); };
+    //: %1: the X display's name (DISPLAY), such as ":0", %2: a time in milliseconds. A sentence
+    //: of its own on standard error.
+    const QString why = say(QT_TRANSLATE_NOOP("StartUp", "glorvane: the X server on %1 gave no "
+                                                         "answer within %2 ms."))
+                            .arg(QString::fromLocal8Bit(facts.x11Display))
+                            .arg(X11DeadlineFor(facts).count());
+    // Where a compositor failed, WhyNotWayland has said that there is nothing else.
+    if (!facts.chosenPlatform.isEmpty() ||
+        facts.wayland.answer != WaylandDesktop::Answer::NoCompositor)
+        return why;
+    //: Follows, on the same line, the sentence that says that the X server gave no answer; the
+    //: game then cannot start.
+    return why + QLatin1Char(' ') +
+           say(QT_TRANSLATE_NOOP("StartUp", "There is no Wayland display to run on instead."));
 }

@@ -212,17 +212,15 @@ int ScaleOfDpi(int dpi)
 
 namespace {
 
-X11Desktop ReadX11Desktop()
+X11Desktop ReadX11Desktop(const std::string& display)
 {
     X11Desktop desktop;
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        return desktop;
     int number = 0;
-    xcb_connection_t* connection = xcb_connect(display, &number);
+    xcb_connection_t* connection = xcb_connect(display.c_str(), &number);
+    desktop.answer = X11Desktop::Answer::Refused;
     if (xcb_connection_has_error(connection) == 0) {
         if (xcb_screen_t* screen = ScreenOf(connection, number)) {
-            desktop.answers = true;
+            desktop.answer = X11Desktop::Answer::Answered;
             int dpi =
                 XftDpiOfResources(PropertyOf(connection, screen->root, XCB_ATOM_RESOURCE_MANAGER));
             if (const int settings = XftDpiOfXSettings(XSettingsOf(connection, number)))
@@ -237,17 +235,23 @@ X11Desktop ReadX11Desktop()
 
 } // namespace
 
-X11Desktop ProbeX11Desktop(std::chrono::milliseconds deadline)
+X11Desktop ProbeX11Desktop(const std::string& display, std::chrono::milliseconds deadline)
 {
-    // xcb blocks until the server answers: on a thread of its own, detached should the server not
-    // answer in time. Without a thread, no server is asked.
+    if (display.empty())
+        return {};
+    // xcb blocks until the server answers: on a thread of its own, left behind should the server
+    // not answer in time. Without a thread, no server is asked.
     try {
-        std::packaged_task<X11Desktop()> probe(ReadX11Desktop);
+        std::packaged_task<X11Desktop()> probe([display] { return ReadX11Desktop(display); });
         std::future<X11Desktop> desktop = probe.get_future();
-        std::thread(std::move(probe)).detach();
-        if (desktop.wait_for(deadline) == std::future_status::ready)
+        std::thread asking(std::move(probe));
+        if (desktop.wait_for(deadline) == std::future_status::ready) {
+            asking.join();
             return desktop.get();
+        }
+        asking.detach();
+        return {.answer = X11Desktop::Answer::Silent};
     } catch (const std::system_error&) {
+        return {};
     }
-    return {};
 }

@@ -6,27 +6,29 @@
 # Sourced, not run; expects to be in the repository's root folder.
 
 # What the game needs to build on a brand-new Debian 12: the compiler and CMake, GoogleTest (the
-# configure step looks for it), Qt 6, the Wayland and X client libraries (with pkg-config to find
-# them) and the descriptions of the Wayland protocols that the game speaks itself, rsvg-convert for
-# the icon's bitmaps, Qt's lrelease for the translations, Python for their desktop entry, the metric twin of the board's Times
-# New Roman, and DejaVu for the menus (with Liberation alone, fontconfig's sans-serif is
-# Liberation Mono).
+# configure step looks for it), Qt 6, the Wayland, X and D-Bus client libraries (with pkg-config to
+# find them) and the descriptions of the Wayland protocols that the game speaks itself,
+# rsvg-convert for the icon's bitmaps, Qt's lrelease for the translations, Python for their desktop
+# entry, the metric twin of the board's Times New Roman, and DejaVu for the menus (with Liberation
+# alone, fontconfig's sans-serif is Liberation Mono).
 BUILD_PACKAGES=(g++ make cmake pkgconf libgtest-dev qt6-base-dev qt6-l10n-tools libwayland-dev
-    wayland-protocols libxcb1-dev librsvg2-bin python3 fonts-liberation fonts-dejavu-core)
+    wayland-protocols libxcb1-dev libdbus-1-dev librsvg2-bin python3 fonts-liberation
+    fonts-dejavu-core)
 # What the tests need besides: the desktop validators; for the Debian packages, what
 # dpkg-buildpackage needs beyond debian/control's Build-Depends (build-essential, debhelper),
 # lintian, hardening-check and `file`; for the checks on the real program, an X server with its
-# tools (xrdb, xauth), a session bus and an AT-SPI client, a window manager (openbox, and wmctrl
-# to drive it) and four Wayland compositors (weston with XWayland, sway, GNOME's mutter with an
-# XSETTINGS manager, xsettingsd, and KDE's KWin) with Qt's Wayland platform; for GNOME's light and dark styles,
+# tools (xrdb, xauth), a session bus and an AT-SPI client, D-Bus's autolaunch (dbus-x11), which
+# the game must never set off, a window manager (openbox, and wmctrl to drive it) and four Wayland
+# compositors (weston with XWayland, sway, GNOME's mutter with an XSETTINGS manager, xsettingsd,
+# and KDE's KWin) with Qt's Wayland platform; for GNOME's light and dark styles,
 # the settings portal with its GTK backend, GNOME's settings and their tools, Qt's GTK theme (which
 # a player's Qt recommends) and xwd to read the window's colours; clang with its fuzzer runtime,
 # Google Benchmark, shellcheck for the scripts, reuse for their licence lines (with git, to know the checkout's files), the C library's locales and its translations,
 # for the tests in German, and hunspell with its US English dictionary, for the spelling of the
 # sample tags (tests/data/check-spelling.sh).
 TEST_PACKAGES=(desktop-file-utils appstream build-essential debhelper lintian devscripts file xvfb
-    x11-utils x11-xserver-utils xauth xdotool dbus-daemon at-spi2-core python3-pyatspi openbox
-    wmctrl weston xwayland sway mutter xsettingsd kwin-wayland qt6-wayland xdg-desktop-portal
+    x11-utils x11-xserver-utils xauth xdotool dbus-daemon dbus-x11 at-spi2-core python3-pyatspi
+    openbox wmctrl weston xwayland sway mutter xsettingsd kwin-wayland qt6-wayland xdg-desktop-portal
     xdg-desktop-portal-gtk gsettings-desktop-schemas libglib2.0-bin qt6-gtk-platformtheme x11-apps
     clang libclang-rt-dev libbenchmark-dev shellcheck git reuse locales hunspell hunspell-en-us)
 

@@ -291,6 +291,26 @@ Das Handbuch sagt den Rest: man 6 glorvane
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in KiB (1,024 bytes), the stack&apos;s limit and what the game needs; &quot;ulimit -s&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane: Der Stack ist auf %1 KiB begrenzt (ulimit -s), das Spiel braucht %2 KiB.</translation>
     </message>
+    <message>
+        <source>glorvane: the X server on %1 gave no answer within %2 ms.</source>
+        <extracomment>%1: the X display&apos;s name (DISPLAY), such as &quot;:0&quot;, %2: a time in milliseconds. A sentence of its own on standard error.</extracomment>
+        <translation>glorvane: Der X-Server auf %1 hat innerhalb von %2 ms nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>There is no Wayland display to run on instead.</source>
+        <extracomment>Follows, on the same line, the sentence that says that the X server gave no answer; the game then cannot start.</extracomment>
+        <translation>Es gibt auch keine Wayland-Anzeige, auf der es stattdessen laufen könnte.</translation>
+    </message>
+    <message>
+        <source>glorvane: the session bus at %1 gave no answer within %2 ms. The game runs without it, and so without the global menu and without accessibility.</source>
+        <extracomment>%1: the session bus&apos;s address (DBUS_SESSION_BUS_ADDRESS), such as &quot;unix:path=/run/user/1000/bus&quot;, %2: a time in milliseconds. One line on standard error. &quot;The global menu&quot;: the desktop&apos;s menu bar that shows the menus of the active window.</extracomment>
+        <translation>glorvane: Der Sitzungsbus auf %1 hat innerhalb von %2 ms nicht geantwortet. Das Spiel läuft ohne ihn, also ohne globales Menü und ohne Barrierefreiheit.</translation>
+    </message>
+    <message>
+        <source>glorvane: the system refused Qt a thread that it cannot run without: %1.</source>
+        <extracomment>%1: the system&apos;s words for why, such as &quot;Resource temporarily unavailable&quot;. One line on standard error, and the game ends: Qt, the toolkit that the game is made with, could not start a thread (a part of the program that runs beside the rest).</extracomment>
+        <translation>glorvane: Das System hat Qt einen Thread verweigert, ohne den es nicht laufen kann: %1.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

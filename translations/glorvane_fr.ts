@@ -291,6 +291,26 @@ La page de manuel dit le reste&#xa0;: man 6 glorvane
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in KiB (1,024 bytes), the stack&apos;s limit and what the game needs; &quot;ulimit -s&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane&#xa0;: la pile est limitée à %1&#xa0;Kio (ulimit -s) et le jeu a besoin de %2&#xa0;Kio.</translation>
     </message>
+    <message>
+        <source>glorvane: the X server on %1 gave no answer within %2 ms.</source>
+        <extracomment>%1: the X display&apos;s name (DISPLAY), such as &quot;:0&quot;, %2: a time in milliseconds. A sentence of its own on standard error.</extracomment>
+        <translation>glorvane&#xa0;: le serveur X de %1 n’a pas répondu en %2 ms.</translation>
+    </message>
+    <message>
+        <source>There is no Wayland display to run on instead.</source>
+        <extracomment>Follows, on the same line, the sentence that says that the X server gave no answer; the game then cannot start.</extracomment>
+        <translation>Il n’y a pas non plus d’affichage Wayland sur lequel fonctionner.</translation>
+    </message>
+    <message>
+        <source>glorvane: the session bus at %1 gave no answer within %2 ms. The game runs without it, and so without the global menu and without accessibility.</source>
+        <extracomment>%1: the session bus&apos;s address (DBUS_SESSION_BUS_ADDRESS), such as &quot;unix:path=/run/user/1000/bus&quot;, %2: a time in milliseconds. One line on standard error. &quot;The global menu&quot;: the desktop&apos;s menu bar that shows the menus of the active window.</extracomment>
+        <translation>glorvane&#xa0;: le bus de session à %1 n’a pas répondu en %2 ms. Le jeu fonctionne sans lui, et donc sans le menu global ni l’accessibilité.</translation>
+    </message>
+    <message>
+        <source>glorvane: the system refused Qt a thread that it cannot run without: %1.</source>
+        <extracomment>%1: the system&apos;s words for why, such as &quot;Resource temporarily unavailable&quot;. One line on standard error, and the game ends: Qt, the toolkit that the game is made with, could not start a thread (a part of the program that runs beside the rest).</extracomment>
+        <translation>glorvane&#xa0;: le système a refusé à Qt un thread sans lequel il ne peut pas fonctionner&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

@@ -285,6 +285,26 @@ Ctrl+P パズルを解く、Ctrl+X 終了。
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in KiB (1,024 bytes), the stack&apos;s limit and what the game needs; &quot;ulimit -s&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane: スタックが %1 KiB に制限されています (ulimit -s)。ゲームには %2 KiB が必要です。</translation>
     </message>
+    <message>
+        <source>glorvane: the X server on %1 gave no answer within %2 ms.</source>
+        <extracomment>%1: the X display&apos;s name (DISPLAY), such as &quot;:0&quot;, %2: a time in milliseconds. A sentence of its own on standard error.</extracomment>
+        <translation>glorvane: %1 の X サーバーが %2 ミリ秒以内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>There is no Wayland display to run on instead.</source>
+        <extracomment>Follows, on the same line, the sentence that says that the X server gave no answer; the game then cannot start.</extracomment>
+        <translation>代わりに使える Wayland ディスプレイもありません。</translation>
+    </message>
+    <message>
+        <source>glorvane: the session bus at %1 gave no answer within %2 ms. The game runs without it, and so without the global menu and without accessibility.</source>
+        <extracomment>%1: the session bus&apos;s address (DBUS_SESSION_BUS_ADDRESS), such as &quot;unix:path=/run/user/1000/bus&quot;, %2: a time in milliseconds. One line on standard error. &quot;The global menu&quot;: the desktop&apos;s menu bar that shows the menus of the active window.</extracomment>
+        <translation>glorvane: %1 のセッションバスが %2 ミリ秒以内に応答しませんでした。セッションバスなしで動作するため、グローバルメニューとアクセシビリティは使えません。</translation>
+    </message>
+    <message>
+        <source>glorvane: the system refused Qt a thread that it cannot run without: %1.</source>
+        <extracomment>%1: the system&apos;s words for why, such as &quot;Resource temporarily unavailable&quot;. One line on standard error, and the game ends: Qt, the toolkit that the game is made with, could not start a thread (a part of the program that runs beside the rest).</extracomment>
+        <translation>glorvane: Qt の動作に欠かせないスレッドをシステムが拒否しました: %1。</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

@@ -7,6 +7,7 @@
 
 #include <stdlib.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -47,6 +48,62 @@ TEST(CreateApplicationTest, saysWhyNoPlatformStartsOrWhatTheOnesBeforeItSaid)
     };
     for (const StartCase& c : cases)
         EXPECT_EXIT(Start(c), ::testing::ExitedWithCode(c.status), c.said) << c.name;
+}
+
+// The environment that Qt and the libraries it loads find, as the game has found the desktop:
+// each case creates the application offscreen in a process of its own, which then writes what
+// Qt found.
+struct EnvironmentCase {
+    const char* name;
+    QtEnvironment environment;
+    const char* found; // a regular expression
+};
+
+[[noreturn]] void StartWith(const EnvironmentCase& c)
+{
+    setenv("DISPLAY", ":9999", 1);
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/user/1000/bus", 1);
+    const auto app = CreateApplication("offscreen", "", c.environment);
+    for (const char* name : {"DISPLAY", "DBUS_SESSION_BUS_ADDRESS"}) {
+        const char* value = std::getenv(name);
+        std::fprintf(stderr, "%s=%s\n", name, value ? value : "(not set)");
+    }
+    std::_Exit(0);
+}
+
+TEST(CreateApplicationTest, handsQtTheEnvironmentThatTheGameFound)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const EnvironmentCase cases[] = {
+        {"the X server and the session bus as they are",
+         {},
+         "(^|\n)DISPLAY=:9999\nDBUS_SESSION_BUS_ADDRESS=unix:path=/run/user/1000/bus\n$"},
+        {"the X server gave no answer",
+         {.withoutX11Display = true},
+         "(^|\n)DISPLAY=\\(not set\\)\nDBUS_SESSION_BUS_ADDRESS=unix:path=/run/user/1000/bus\n$"},
+        {"no session bus",
+         {.sessionBus = "disabled:"},
+         "(^|\n)DISPLAY=:9999\nDBUS_SESSION_BUS_ADDRESS=disabled:\n$"},
+    };
+    for (const EnvironmentCase& c : cases)
+        EXPECT_EXIT(StartWith(c), ::testing::ExitedWithCode(0), c.found) << c.name;
+}
+
+// Once the application exists, Qt's word that the system refused it a thread ends the process:
+// Qt would wait for ever for its D-Bus connection.
+[[noreturn]] void RefuseQtAThread()
+{
+    const auto app = CreateApplication("offscreen", "");
+    qCritical("QThread::start: Thread creation error (Resource temporarily unavailable)");
+    std::_Exit(0);
+}
+
+TEST(CreateApplicationTest, endsWhereQtSaysThatTheSystemRefusedItAThread)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(RefuseQtAThread(), ::testing::ExitedWithCode(1),
+                "(^|\n)glorvane: the system refused Qt a thread that it cannot run without: "
+                "Resource temporarily unavailable\\.\n$");
 }
 
 } // namespace

@@ -26,15 +26,19 @@ TEST(FramePlanTest, choosesThePlatformAndTitleBarFromWhatTheDesktopOffers)
     const WaylandDesktop refusesFrames{.answer = Answer::Answered, .frames = Frames::Refused};
     const WaylandDesktop silent{.answer = Answer::Silent};
     const WaylandDesktop broken{.answer = Answer::Broken, .error = EPROTO};
+    using X = X11Desktop::Answer;
     const X11Desktop noX{};
-    const X11Desktop x96{.answers = true, .dpi = 96};
-    const X11Desktop x120{.answers = true, .dpi = 120}; // GNOME's large text at scale 1
-    const X11Desktop x192{.answers = true, .dpi = 192};
-    const X11Desktop x240{.answers = true, .dpi = 240}; // large text at scale 2
+    const X11Desktop x96{.answer = X::Answered, .dpi = 96};
+    const X11Desktop x120{.answer = X::Answered, .dpi = 120}; // GNOME's large text at scale 1
+    const X11Desktop x192{.answer = X::Answered, .dpi = 192};
+    const X11Desktop x240{.answer = X::Answered, .dpi = 240}; // large text at scale 2
+    const X11Desktop xRefuses{.answer = X::Refused};
+    const X11Desktop xSilent{.answer = X::Silent};
     const FramePlan qtsChoice{};
     const FramePlan throughXWayland{"xcb;wayland", true};
     const FramePlan ownTitleBar{"wayland;xcb", true};
     const FramePlan noStart{{}, false, true};
+    const FramePlan noStartWithoutX{{}, false, true, true};
     const struct {
         const char* name;
         DesktopFacts facts;
@@ -82,12 +86,29 @@ TEST(FramePlanTest, choosesThePlatformAndTitleBarFromWhatTheDesktopOffers)
          {"wayland;xcb", broken, x96},
          {"xcb", false}},
         {"the player chose offscreen, and wayland breaks", {"offscreen", broken, x96}, qtsChoice},
+        // Qt would wait for ever on an X server that does not answer: its display is withheld.
+        {"X11 alone, refusing the game", {{}, none, xRefuses}, qtsChoice},
+        {"X11 alone, which gives no answer", {{}, none, xSilent}, noStartWithoutX},
+        {"a compositor that gives no answer, and X neither",
+         {{}, silent, xSilent},
+         noStartWithoutX},
+        {"a compositor that leaves frames, at scale 2, X giving no answer",
+         {{}, leavesFramesAt2, xSilent},
+         {"wayland", true, false, true}},
+        {"the player chose xcb, which gives no answer", {"xcb", none, xSilent}, noStartWithoutX},
+        {"the player chose xcb, then wayland, and X gives no answer",
+         {"xcb;wayland", drawsFrames, xSilent},
+         {"wayland", false, false, true}},
+        {"the player chose wayland, then xcb; wayland breaks and X gives no answer",
+         {"wayland;xcb", broken, xSilent},
+         noStartWithoutX},
     };
     for (const auto& c : cases) {
         const FramePlan plan = PlanFrame(c.facts);
         EXPECT_EQ(plan.platform.toStdString(), c.plan.platform.toStdString()) << c.name;
         EXPECT_EQ(plan.ownTitleBarOnWayland, c.plan.ownTitleBarOnWayland) << c.name;
         EXPECT_EQ(plan.cannotStart, c.plan.cannotStart) << c.name;
+        EXPECT_EQ(plan.withoutX11Display, c.plan.withoutX11Display) << c.name;
     }
 }
 
@@ -123,7 +144,7 @@ TEST(FramePlanTest, saysWhyTheWaylandCompositorIsNotUsedAndWhatInstead)
     const WaylandDesktop silent{.answer = Answer::Silent};
     const WaylandDesktop broken{.answer = Answer::Broken, .error = EPROTO};
     const X11Desktop noX{};
-    const X11Desktop x{.answers = true};
+    const X11Desktop x{.answer = X11Desktop::Answer::Answered};
     const struct {
         const char* name;
         DesktopFacts facts;
@@ -150,6 +171,43 @@ TEST(FramePlanTest, saysWhyTheWaylandCompositorIsNotUsedAndWhatInstead)
         EXPECT_EQ(WhyNotWayland(c.facts).toStdString(), c.line) << c.name;
 }
 
+// One line on standard error for an X server that gives no answer where the game would start on
+// it: why and, where no compositor is there, that there is nothing else.
+TEST(FramePlanTest, saysWhyTheXServerIsNotUsed)
+{
+    using Answer = WaylandDesktop::Answer;
+    const WaylandDesktop leavesFramesAt2{.answer = Answer::Answered, .scale = 2};
+    const WaylandDesktop drawsFrames{.answer = Answer::Answered,
+                                     .frames = WaylandDesktop::Frames::Drawn};
+    const WaylandDesktop silent{.answer = Answer::Silent};
+    const X11Desktop xSilent{.answer = X11Desktop::Answer::Silent};
+    const X11Desktop xRefuses{.answer = X11Desktop::Answer::Refused};
+    const struct {
+        const char* name;
+        DesktopFacts facts;
+        const char* line;
+    } cases[] = {
+        {"no compositor",
+         {{}, {}, xSilent, "wayland-0", ":5"},
+         "glorvane: the X server on :5 gave no answer within 10000 ms. There is no Wayland "
+         "display to run on instead."},
+        {"a compositor that gives no answer too", // which WhyNotWayland says
+         {{}, silent, xSilent, "wayland-0", ":5"},
+         "glorvane: the X server on :5 gave no answer within 10000 ms."},
+        {"the player chose xcb",
+         {"xcb", {}, xSilent, "wayland-0", ":5"},
+         "glorvane: the X server on :5 gave no answer within 10000 ms."},
+        {"the player chose xcb, then wayland, which answers",
+         {"xcb;wayland", drawsFrames, xSilent, "wayland-0", ":5"},
+         "glorvane: the X server on :5 gave no answer within 10000 ms."},
+        {"beside a compositor that the game runs on", {{}, leavesFramesAt2, xSilent, {}, ":5"}, ""},
+        {"an X server that refuses the game", {{}, {}, xRefuses, {}, ":5"}, ""},
+        {"one that answers", {{}, {}, {.answer = X11Desktop::Answer::Answered}, {}, ":5"}, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WhyNotX11(c.facts).toStdString(), c.line) << c.name;
+}
+
 // The environment is read as Qt's Wayland platform reads it; with QT_QPA_PLATFORM=offscreen no
 // compositor is asked.
 TEST(FramePlanTest, readsThePlayersPlatformAndTheWaylandDisplayFromTheEnvironment)
@@ -166,7 +224,9 @@ TEST(FramePlanTest, readsThePlayersPlatformAndTheWaylandDisplayFromTheEnvironmen
     };
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     const QByteArray display = qgetenv("WAYLAND_DISPLAY");
+    const QByteArray x11Display = qgetenv("DISPLAY");
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("DISPLAY", ":9999"); // would be refused, were it asked
     for (const auto& c : cases) {
         if (c.display)
             qputenv("WAYLAND_DISPLAY", c.display->c_str());
@@ -176,6 +236,8 @@ TEST(FramePlanTest, readsThePlayersPlatformAndTheWaylandDisplayFromTheEnvironmen
         EXPECT_EQ(facts.chosenPlatform.toStdString(), "offscreen") << c.name;
         EXPECT_EQ(facts.waylandDisplay.toStdString(), c.facts) << c.name;
         EXPECT_EQ(facts.wayland.answer, WaylandDesktop::Answer::NoCompositor) << c.name;
+        EXPECT_EQ(facts.x11Display.toStdString(), ":9999") << c.name;
+        EXPECT_EQ(facts.x11.answer, X11Desktop::Answer::NotAsked) << c.name;
     }
     const auto restore = [](const char* name, const QByteArray& value) {
         if (value.isNull())
@@ -185,30 +247,46 @@ TEST(FramePlanTest, readsThePlayersPlatformAndTheWaylandDisplayFromTheEnvironmen
     };
     restore("QT_QPA_PLATFORM", platform);
     restore("WAYLAND_DISPLAY", display);
+    restore("DISPLAY", x11Display);
 }
 
-// Only beside a compositor that frames X windows alone, at scale 1, does any answer of the X
-// server mean XWayland: there the game waits for an XWayland that starts for it.
-TEST(FramePlanTest, waitsForAnXServerToStartOnlyWhereAnyAnswerCounts)
+// Where the game would start on the X server, and beside a compositor that frames X windows alone,
+// at scale 1, where any answer means XWayland, the game waits for a server that starts for it.
+TEST(FramePlanTest, waitsForAnXServerToStartWhereAnyAnswerCounts)
 {
     using Answer = WaylandDesktop::Answer;
     using Frames = WaylandDesktop::Frames;
+    const WaylandDesktop drawsFrames{.answer = Answer::Answered, .frames = Frames::Drawn};
     const struct {
         const char* name;
+        QByteArray chosen;
         WaylandDesktop wayland;
         std::chrono::milliseconds deadline;
     } cases[] = {
-        {"frames left, scale 1 (weston, GNOME)", {.answer = Answer::Answered}, kX11StartDeadline},
-        {"frames left, scale 2", {.answer = Answer::Answered, .scale = 2}, kX11Deadline},
+        {"frames left, scale 1 (weston, GNOME)",
+         {},
+         {.answer = Answer::Answered},
+         kX11StartDeadline},
+        {"frames left, scale 2", {}, {.answer = Answer::Answered, .scale = 2}, kX11Deadline},
         {"no frame for anybody",
+         {},
          {.answer = Answer::Answered, .frames = Frames::Refused},
          kX11Deadline},
-        {"a compositor that gives no answer", {.answer = Answer::Silent}, kX11Deadline},
-        {"one that breaks the connection", {.answer = Answer::Broken}, kX11Deadline},
-        {"no compositor", {}, kX11Deadline},
+        {"a compositor that gives no answer", {}, {.answer = Answer::Silent}, kX11StartDeadline},
+        {"one that breaks the connection", {}, {.answer = Answer::Broken}, kX11StartDeadline},
+        {"no compositor", {}, {}, kX11StartDeadline},
+        {"the player chose xcb", "xcb", {}, kX11StartDeadline},
+        {"the player chose wayland, then xcb, beside a compositor that answers", "wayland;xcb",
+         drawsFrames, kX11Deadline},
+        {"the same, the compositor giving no answer",
+         "wayland;xcb",
+         {.answer = Answer::Silent},
+         kX11StartDeadline},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(X11DeadlineBeside(c.wayland).count(), c.deadline.count()) << c.name;
+    for (const auto& c : cases) {
+        const DesktopFacts facts{c.chosen, c.wayland, {}};
+        EXPECT_EQ(X11DeadlineFor(facts).count(), c.deadline.count()) << c.name;
+    }
 }
 
 } // namespace

@@ -5,9 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -141,15 +146,46 @@ TEST(X11ProbeTest, takesTheWholeScaleOfTheDpi)
         EXPECT_EQ(ScaleOfDpi(c.dpi), c.scale) << c.dpi;
 }
 
-// Without an X server to talk to, nothing answers, and the probe says so at once.
-TEST(X11ProbeTest, findsNoServerWhereThereIsNone)
-{
-    for (const char* display : {"", ":9999"}) {
-        setenv("DISPLAY", display, 1);
-        EXPECT_FALSE(ProbeX11Desktop().answers) << display;
+// An X server of the test's own that never answers, as a stopped one: it listens on a display's
+// abstract socket, as X servers do on Linux, and never accepts.
+class SilentXServer {
+public:
+    SilentXServer()
+    {
+        listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        // The first display whose abstract socket is free: nothing else can take it now.
+        for (number = 6000; number < 7000; ++number) {
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            const std::string name = "/tmp/.X11-unix/X" + std::to_string(number);
+            std::memcpy(address.sun_path + 1, name.data(), name.size());
+            const auto size =
+                static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+            if (::bind(listening, reinterpret_cast<sockaddr*>(&address), size) == 0)
+                break;
+        }
+        EXPECT_EQ(::listen(listening, 4), 0);
     }
-    unsetenv("DISPLAY");
-    EXPECT_FALSE(ProbeX11Desktop().answers) << "DISPLAY not set";
+    ~SilentXServer() { ::close(listening); }
+
+    std::string display() const { return ":" + std::to_string(number); }
+
+private:
+    int listening = -1;
+    int number = 0;
+};
+
+// The probe says whether the server answered, refused the game or gave no answer by its
+// deadline; without a display named, it asks nobody.
+TEST(X11ProbeTest, tellsAServerThatGivesNoAnswerFromNoServer)
+{
+    using Answer = X11Desktop::Answer;
+    const SilentXServer silent;
+    const X11Desktop desktop = ProbeX11Desktop(silent.display(), std::chrono::milliseconds(100));
+    EXPECT_EQ(desktop.answer, Answer::Silent) << "a server that never accepts (stopped)";
+    EXPECT_FALSE(desktop.answers());
+    EXPECT_EQ(ProbeX11Desktop(":9999").answer, Answer::Refused) << "no server on the display";
+    EXPECT_EQ(ProbeX11Desktop("").answer, Answer::NotAsked) << "no display named";
 }
 
 } // namespace

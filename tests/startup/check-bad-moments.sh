@@ -22,7 +22,14 @@
 #   a small stack                   a soft limit (ulimit -S -s 64) is raised and the game plays;
 #                                   a hard one below what it needs is refused, with status 1
 #   no thread to be had             (as a user of its own, under prlimit --nproc) New Game says
-#                                   why and keeps the game; at start-up, the box, then status 1
+#                                   why and keeps the game; at start-up with three threads, the
+#                                   box, then status 1; with one or two, none for Qt's own: one
+#                                   line that says so, and status 1
+#   an X server that gives no answer  (a stopped Xvfb) one line that says so, and status 1
+#   a session bus that gives no answer  (a stopped dbus-daemon; a socket in the runtime folder that
+#                                   never accepts) one line that says so, and the game plays
+#   no session bus                  nothing is left behind: no bus that D-Bus starts for the game
+#                                   (autolaunch), no accessibility bus
 set -euo pipefail
 game=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -230,6 +237,87 @@ wait_for_exit "$pid" || fail "SIGTERM did not end the game"
 [ "$exit_status" = 0 ] || fail "SIGTERM: status $exit_status"
 echo "SIGHUP ignored at the start: the game lives through it, and SIGTERM ends it with status 0"
 
+# An X server that gives no answer (stopped): Qt would wait in XOpenDisplay for ever. The game
+# says why, and ends with status 1, as there is no Wayland compositor either.
+display=$DISPLAY
+start_xvfb
+frozen=$DISPLAY
+DISPLAY=$display
+# shellcheck disable=SC2154 # start_xvfb sets it
+kill -STOP "$xvfb_pid"
+at_exit kill -CONT "$xvfb_pid"
+mkdir "$work/frozen"
+printf 'Abba, cab!\n' >"$work/frozen/tags.txt"
+spawn pid "$work/frozen.log" env -C "$work/frozen" -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY \
+    -u DBUS_SESSION_BUS_ADDRESS DISPLAY="$frozen" "$game"
+wait_for_exit "$pid" 30 || { cat "$work/frozen.log"; fail "the game waited on an X server that gives no answer"; }
+[ "$exit_status" = 1 ] || { cat "$work/frozen.log"; fail "an X server that gives no answer: status $exit_status"; }
+if [ "$(grep -c . "$work/frozen.log")" != 1 ] ||
+    ! grep -qxE "glorvane: the X server on $frozen gave no answer within [0-9]+ ms\. There is no Wayland display to run on instead\." "$work/frozen.log"; then
+    cat "$work/frozen.log"
+    fail "not the one line that says why"
+fi
+echo "an X server that gives no answer: $(cat "$work/frozen.log"), status 1"
+
+# A session bus that gives no answer: Qt would wait for it for ever before the window shows. The
+# game says so and plays without it, whether the bus is named or found in the runtime folder.
+mkdir "$work/bus-game"
+printf 'Abba, cab!\n' >"$work/bus-game/tags.txt"
+# bus_silent_game LOG ENV...: the game, with ENV, shows its window and says, on one line, that the
+# bus gave no answer; SIGTERM then ends it with status 0.
+bus_silent_game() {
+    local log=$1
+    shift
+    spawn pid "$log" env -C "$work/bus-game" -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$@" "$game"
+    wait_for_window "$pid" >/dev/null || { cat "$log"; fail "no game window beside a session bus that gives no answer ($*)"; }
+    if [ "$(grep -c . "$log")" != 1 ] ||
+        ! grep -qxE "glorvane: the session bus at unix:path=.*/bus gave no answer within [0-9]+ ms\. The game runs without it, and so without the global menu and without accessibility\." "$log"; then
+        cat "$log"
+        fail "not the one line that says why ($*)"
+    fi
+    kill -TERM "$pid"
+    wait_for_exit "$pid" || fail "SIGTERM did not end the game ($*)"
+    [ "$exit_status" = 0 ] || fail "SIGTERM: status $exit_status ($*)"
+}
+bus_runtime=$(mktemp -d "$work/bus-runtime.XXXX")
+spawn bus_pid "$work/stopped-bus.log" dbus-daemon --session --nofork --nopidfile \
+    --address="unix:path=$bus_runtime/bus"
+wait_until 10 test -S "$bus_runtime/bus" || { cat "$work/stopped-bus.log"; fail "no session bus"; }
+# shellcheck disable=SC2154 # spawn sets it
+kill -STOP "$bus_pid"
+at_exit kill -CONT "$bus_pid"
+bus_silent_game "$work/bus-stopped.log" XDG_RUNTIME_DIR="$bus_runtime" \
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$bus_runtime/bus"
+echo "a stopped session bus: the game plays; $(cat "$work/bus-stopped.log")"
+bus_runtime=$(mktemp -d "$work/bus-runtime.XXXX")
+python3 -c 'import socket, sys, time
+listening = socket.socket(socket.AF_UNIX)
+listening.bind(sys.argv[1])
+listening.listen(8)
+time.sleep(3600)' "$bus_runtime/bus" &
+at_exit stop "$!"
+wait_until 10 test -S "$bus_runtime/bus" || fail "no socket that never accepts"
+bus_silent_game "$work/bus-socket.log" -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$bus_runtime"
+echo "a socket in the runtime folder that never accepts: the game plays; $(cat "$work/bus-socket.log")"
+
+# No session bus: D-Bus would start one for the game through the X server (autolaunch, where
+# dbus-x11 is installed), and the accessibility bus on it, which all outlive the game. Nothing
+# started with the game's runtime folder in its environment may be left once it has ended.
+mkdir "$work/no-bus"
+printf 'Abba, cab!\n' >"$work/no-bus/tags.txt"
+bus_runtime=$(mktemp -d "$work/bus-runtime.XXXX")
+spawn pid "$work/no-bus.log" env -C "$work/no-bus" -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY \
+    -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$bus_runtime" "$game"
+wait_for_window "$pid" >/dev/null || { cat "$work/no-bus.log"; fail "no game window without a session bus"; }
+kill -TERM "$pid"
+wait_for_exit "$pid" || fail "SIGTERM did not end the game without a session bus"
+[ "$exit_status" = 0 ] || fail "SIGTERM without a session bus: status $exit_status"
+[ ! -s "$work/no-bus.log" ] || { cat "$work/no-bus.log"; fail "the game said something without a session bus"; }
+left=$(grep -lzx "XDG_RUNTIME_DIR=$bus_runtime" /proc/[0-9]*/environ 2>/dev/null |
+    sed 's|^/proc/\([0-9]*\)/environ$|\1|' | paste -sd, -) || true
+[ -z "$left" ] || fail "left behind by a game without a session bus: $(ps -o pid=,args= -p "$left")"
+echo "no session bus: nothing is left behind when the game ends"
+
 # The system refuses the reading its thread: at start-up, and with a game in progress. As a user
 # of its own, as only such a user's count of threads can be held with prlimit --nproc.
 if [ "$(id -u)" = 0 ]; then
@@ -246,17 +334,29 @@ if [ "$(id -u)" = 0 ]; then
     # folder that mktemp made is.
     cp "$game" "$work/player-glorvane"
     chmod 755 "$work/player-glorvane"
-    # Three threads: the game's, Qt's for the X connection, and none to read a tag on.
-    spawn pid "$work/threads.log" env -C "$work/threads" XDG_RUNTIME_DIR="$runtime" \
-        "${as_player[@]}" prlimit --nproc=3 "$work/player-glorvane"
+    # One thread or two: none for Qt's own, for the X connection's events or for D-Bus, without
+    # which Qt gets no events or waits for ever. One line says so, and the game ends.
+    for threads in 1 2; do
+        spawn pid "$work/threads.log" env -C "$work/threads" -u DBUS_SESSION_BUS_ADDRESS \
+            XDG_RUNTIME_DIR="$runtime" "${as_player[@]}" prlimit --nproc="$threads" \
+            "$work/player-glorvane"
+        wait_for_exit "$pid" || { cat "$work/threads.log"; fail "$threads threads: the start-up did not end"; }
+        [ "$exit_status" = 1 ] || { cat "$work/threads.log"; fail "$threads threads: status $exit_status"; }
+        grep -qx 'glorvane: the system refused Qt a thread that it cannot run without: Resource temporarily unavailable.' "$work/threads.log" ||
+            { cat "$work/threads.log"; fail "$threads threads: standard error says not why"; }
+    done
+    # Three threads: the game's, Qt's for the X connection and for D-Bus, and none to read a tag
+    # on.
+    spawn pid "$work/threads.log" env -C "$work/threads" -u DBUS_SESSION_BUS_ADDRESS \
+        XDG_RUNTIME_DIR="$runtime" "${as_player[@]}" prlimit --nproc=3 "$work/player-glorvane"
     box=$(wait_for_window "$pid") || { cat "$work/threads.log"; fail "no box without a thread"; }
     answer "$box"
     wait_for_exit "$pid" || fail "OK did not end a start-up without a thread"
     [ "$exit_status" = 1 ] || fail "a start-up without a thread: status $exit_status"
     grep -qx 'glorvane: A new game cannot start: Resource temporarily unavailable.' "$work/threads.log" ||
         { cat "$work/threads.log"; fail "standard error says not why"; }
-    spawn pid "$work/threads.log" env -C "$work/threads" XDG_RUNTIME_DIR="$runtime" \
-        "${as_player[@]}" "$work/player-glorvane"
+    spawn pid "$work/threads.log" env -C "$work/threads" -u DBUS_SESSION_BUS_ADDRESS \
+        XDG_RUNTIME_DIR="$runtime" "${as_player[@]}" "$work/player-glorvane"
     window=$(wait_for_window "$pid") || { cat "$work/threads.log"; fail "no game window"; }
     threads=$(ps -L -o lwp= -u "$player" | wc -l)
     "${as_player[@]}" prlimit --pid "$pid" --nproc="$threads:$threads"
@@ -266,7 +366,7 @@ if [ "$(id -u)" = 0 ]; then
     wait_for_windows "$pid" 1 || fail "New Game without a thread lost the game"
     kill -TERM "$pid"
     wait_for_exit "$pid" || fail "SIGTERM did not end the game"
-    echo "no thread to read on: at start-up the box and status 1; later New Game says why, and the game goes on"
+    echo "one thread or two: none for Qt, one line and status 1; three, none to read on: at start-up the box and status 1; later New Game says why, and the game goes on"
 else
     echo "skipped: no thread to read on, which needs a user of its own under prlimit (run as root)"
 fi
