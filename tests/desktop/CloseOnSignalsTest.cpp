@@ -20,8 +20,12 @@
 namespace {
 
 // The application on the offscreen platform, with CloseOnSignals as main has it; one a process.
-QApplication& SignalledApplication()
+// The signals that it handles start with their default action, but `ignored` (0 for none):
+// whatever the test program got (a build daemon's background job starts with SIGINT ignored).
+QApplication& SignalledApplication(int ignored = 0)
 {
+    for (int signal : {SIGTERM, SIGHUP, SIGINT})
+        std::signal(signal, signal == ignored ? SIG_IGN : SIG_DFL);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "glorvane";
@@ -43,9 +47,7 @@ struct SignalCase {
 
 [[noreturn]] void RunCase(const SignalCase& c)
 {
-    if (c.ignoredAtStart != 0)
-        std::signal(c.ignoredAtStart, SIG_IGN);
-    QApplication& app = SignalledApplication();
+    QApplication& app = SignalledApplication(c.ignoredAtStart);
     QWidget window;
     const auto send = [&c] {
         for (int signal : c.signals) {
