@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -47,33 +49,44 @@ TEST(ErrorLineTest, escapesEveryControlCharacterAndNothingElse)
         EXPECT_EQ(EscapeControls(c.text), c.shown) << c.name;
 }
 
-// A pipe takes up to PIPE_BUF bytes whole: a longer line is cut to that in the middle, where
-// characters begin, keeping its start and its end, and says so.
+// A pipe takes up to PIPE_BUF bytes whole: a longer line, with its line end, is cut to that in the
+// middle, where characters begin, keeping its start and its end, and says so.
+struct LongLine {
+    const char* name;
+    std::string line;
+    const char* said; // a regular expression for standard error, whole
+};
+
+[[noreturn]] void Say(const LongLine& c)
+{
+    setenv("LC_ALL", "C.UTF-8", 1); // a terminal that shows UTF-8 as it is
+    SayOnStandardError(c.line);
+    std::_Exit(0);
+}
+
+std::string Repeated(const std::string& piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
 TEST(ErrorLineTest, cutsALineThatAPipeWouldTakeOnlyInPart)
 {
-    EXPECT_EXIT(
-        {
-            SayOnStandardError("start " + std::string(10000, 'x') + " reason");
-            std::_Exit(0);
-        },
-        ::testing::ExitedWithCode(0), "^start x{1017}\\.\\.\\.x{3062} reason\n$");
-    // Two-byte letters: the cut falls between two of them, never within one.
-    EXPECT_EXIT(
-        {
-            setenv("LC_ALL", "C.UTF-8", 1); // a terminal that shows them as they are
-            std::string line;
-            for (int i = 0; i < 5000; ++i)
-                line += "\u00e9";
-            SayOnStandardError(line);
-            std::_Exit(0);
-        },
-        ::testing::ExitedWithCode(0), "^(\u00e9){511}\\.\\.\\.(\u00e9){1535}\n$");
-    EXPECT_EXIT(
-        {
-            SayOnStandardError("glorvane: a short line");
-            std::_Exit(0);
-        },
-        ::testing::ExitedWithCode(0), "^glorvane: a short line\n$");
+    static_assert(PIPE_BUF == 4096);
+    const LongLine cases[] = {
+        {"a short line", "glorvane: a short line", "^glorvane: a short line\n$"},
+        {"a line that fills the pipe's buffer with its line end", std::string(4095, 'a'),
+         "^a{4095}\n$"},
+        {"a byte more", std::string(4096, 'a'), "^a{1023}\\.\\.\\.a{3069}\n$"},
+        {"a long line", "start " + std::string(10000, 'x') + " reason",
+         "^start x{1017}\\.\\.\\.x{3062} reason\n$"},
+        {"two-byte letters, cut between two of them, never within one", Repeated("\u00e9", 5000),
+         "^(\u00e9){511}\\.\\.\\.(\u00e9){1535}\n$"},
+    };
+    for (const LongLine& c : cases)
+        EXPECT_EXIT(Say(c), ::testing::ExitedWithCode(0), c.said) << c.name;
 }
 
 } // namespace
