@@ -162,6 +162,23 @@ TEST(WaylandProbeTest, givesUpOnACompositorThatDoesNotAnswerWithinItsDeadline)
         << "no socket at a path";
 }
 
+// With its default deadline, the probe waits for a compositor that does not answer as long as
+// that deadline, and no longer than a player would notice at start-up: well within a second.
+TEST(WaylandProbeTest, givesUpOnASilentCompositorAtItsDefaultDeadline)
+{
+    const TempFolder runtime(TempFolder::Enter::No);
+    setenv("XDG_RUNTIME_DIR", runtime.path.c_str(), 1);
+    unsetenv("WAYLAND_SOCKET");
+    const FakeCompositor compositor((runtime.path / "wayland-fake").string(),
+                                    FakeCompositor::Peer::AcceptsAndKeepsSilent);
+    const auto start = std::chrono::steady_clock::now();
+    const WaylandDesktop desktop = ProbeWaylandDesktop("wayland-fake");
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(desktop.answer, Answer::Silent);
+    EXPECT_GE(took, kWaylandDeadline);
+    EXPECT_LT(took, std::chrono::seconds(1)) << "a player waits for a silent compositor";
+}
+
 // What the client library says of a compositor's error reaches standard error as the game's own
 // lines do: escaped, so that the compositor cannot drive the terminal.
 [[noreturn]] void ProbeACompositorThatSendsAnError()

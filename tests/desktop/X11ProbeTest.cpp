@@ -6,8 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -150,6 +155,52 @@ TEST(X11ProbeTest, findsNoServerWhereThereIsNone)
     }
     unsetenv("DISPLAY");
     EXPECT_FALSE(ProbeX11Desktop().answers) << "DISPLAY not set";
+}
+
+// An X server of the test's own that takes connections and never answers one (a server that is
+// stopped, say): an abstract Unix socket where xcb looks first for display :number.
+class SilentXServer {
+public:
+    SilentXServer()
+    {
+        for (number = 600; number < 700; ++number) {
+            listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            const std::string name = "/tmp/.X11-unix/X" + std::to_string(number);
+            std::memcpy(address.sun_path + 1, name.data(), name.size()); // after a NUL: abstract
+            const auto size = static_cast<socklen_t>(sizeof address.sun_family + 1 + name.size());
+            if (::bind(listening, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+                ::listen(listening, 4) == 0)
+                return;
+            ::close(listening);
+        }
+        ADD_FAILURE() << "no display number free for a silent X server";
+    }
+    ~SilentXServer() { ::close(listening); }
+    SilentXServer(const SilentXServer&) = delete;
+    SilentXServer& operator=(const SilentXServer&) = delete;
+
+    std::string display() const { return ":" + std::to_string(number); }
+
+private:
+    int number = 0;
+    int listening = -1;
+};
+
+// With its default deadline, the probe waits for a server that does not answer as long as that
+// deadline, and no longer than a player would notice at start-up: well within a second.
+TEST(X11ProbeTest, givesUpOnASilentServerAtItsDefaultDeadline)
+{
+    const SilentXServer server;
+    setenv("DISPLAY", server.display().c_str(), 1);
+    const auto start = std::chrono::steady_clock::now();
+    const X11Desktop desktop = ProbeX11Desktop();
+    const auto took = std::chrono::steady_clock::now() - start;
+    unsetenv("DISPLAY");
+    EXPECT_FALSE(desktop.answers);
+    EXPECT_GE(took, kX11Deadline);
+    EXPECT_LT(took, std::chrono::seconds(1)) << "a player waits for a silent X server";
 }
 
 } // namespace
