@@ -58,7 +58,7 @@ int main(int argc, char* argv[])
     case CommandLine::Action::Version:
         return Answer(VersionText(), closed);
     case CommandLine::Action::Refuse:
-        SayOnStandardError(RefusalOf(line.refused));
+        SayOnStandardError(RefusalOf(line));
         return 2;
     case CommandLine::Action::Play:
         break;
