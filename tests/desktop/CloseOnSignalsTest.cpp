@@ -54,9 +54,9 @@ struct SignalCase {
         std::exit(status); // as main returns
     }
     send();
-    // Stuck, as in a read that never returns: longer than the grace, shorter than the test's
-    // patience.
-    std::this_thread::sleep_for(std::chrono::seconds(3));
+    // Stuck, as in a read that never returns, past the grace of a second and short of two. No
+    // race: should the process run late, the grace's SIGALRM is taken before the sleep returns.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     std::_Exit(0);
 }
 
