@@ -61,7 +61,7 @@ void EndByTheClosingSignal()
 void Notify(int signal)
 {
     if (ending)
-        return; // the process ends as usual
+        return; // answered already, or the event loop has ended: the process ends as it will
     if (received != 0)
         EndBy(signal); // a second one before the event loop answered the first
     received = signal;
