@@ -19,11 +19,16 @@ struct Options {
 
     Options() { parser.addOptions({help, version}); }
 
-    // Whether `arguments`, after the program's name, are the game's options and nothing else.
+    // Whether the options among `arguments`, after the program's name, are the game's: none
+    // unknown, none given a value.
+    bool Parse(const QStringList& arguments)
+    {
+        return parser.parse(QStringList(QStringLiteral("glorvane")) + arguments);
+    }
+    // Whether they are the game's options and nothing else.
     bool Take(const QStringList& arguments)
     {
-        return parser.parse(QStringList(QStringLiteral("glorvane")) + arguments) &&
-               parser.positionalArguments().isEmpty();
+        return Parse(arguments) && parser.positionalArguments().isEmpty();
     }
 };
 
@@ -38,11 +43,16 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         // option that takes none not at all: the argument refused is the first that the parser
         // would not take on its own, else the first positional one (after "--").
         for (const QString& argument : given) {
-            if (!Options().Take({argument}))
-                return {CommandLine::Action::Refuse, argument.toStdString()};
+            Options alone;
+            const bool options = alone.Parse({argument});
+            if (!options || !alone.parser.positionalArguments().isEmpty()) {
+                return {CommandLine::Action::Refuse, argument.toStdString(),
+                        options ? CommandLine::Refused::Argument : CommandLine::Refused::Option};
+            }
         }
         return {CommandLine::Action::Refuse,
-                options.parser.positionalArguments().value(0).toStdString()};
+                options.parser.positionalArguments().value(0).toStdString(),
+                CommandLine::Refused::Argument};
     }
     const QStringList names = options.parser.optionNames(); // in the order given
     if (names.isEmpty())
@@ -87,16 +97,18 @@ std::string HelpText()
         .toStdString();
 }
 
-std::string RefusalOf(const std::string& argument)
+std::string RefusalOf(const CommandLine& line)
 {
-    return Translated("CommandLine",
-                      //: One line on standard error when the command line holds something that
-                      //: the game does not take: %1 is that argument, as given ("-x", "tags.txt").
-                      QT_TRANSLATE_NOOP("CommandLine",
-                                        "glorvane: no such option: %1 (glorvane --help lists the "
-                                        "options)"))
-        .arg(QString::fromStdString(argument))
-        .toStdString();
+    //: One line on standard error when the command line holds an option that the game does not
+    //: have: %1 is that option, as given ("-x", "--version=2").
+    const char* noSuchOption = QT_TRANSLATE_NOOP(
+        "CommandLine", "glorvane: no such option: %1 (glorvane --help lists the options)");
+    //: One line on standard error when the command line holds an argument that is no option
+    //: (the game takes none): %1 is that argument, as given ("tags.txt", "extra").
+    const char* unexpected = QT_TRANSLATE_NOOP(
+        "CommandLine", "glorvane: unexpected argument: %1 (glorvane --help lists the options)");
+    const char* text = line.what == CommandLine::Refused::Option ? noSuchOption : unexpected;
+    return Translated("CommandLine", text).arg(QString::fromStdString(line.refused)).toStdString();
 }
 
 std::string CannotWrite(int error)

@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 // The data folders, in order. Not QStandardPaths: Qt 6.4 keeps a relative XDG_DATA_HOME, where
@@ -35,7 +38,10 @@ std::vector<std::string> TagFilePlaces()
 {
     std::vector<std::string> places{kTagFileName};
     const QString inFolder = QStringLiteral("/glorvane/") + QLatin1String(kTagFileName);
-    for (const QString& folder : DataFolders())
-        places.push_back(QFile::encodeName(QDir::cleanPath(folder + inFolder)).toStdString());
+    for (const QString& folder : DataFolders()) {
+        std::string place = QFile::encodeName(QDir::cleanPath(folder + inFolder)).toStdString();
+        if (std::find(places.begin(), places.end(), place) == places.end())
+            places.push_back(std::move(place));
+    }
     return places;
 }

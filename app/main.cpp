@@ -59,7 +59,7 @@ int main(int argc, char* argv[])
     case CommandLine::Action::Version:
         return Answer(VersionText(), closed);
     case CommandLine::Action::Refuse:
-        SayOnStandardError(RefusalOf(line.refused));
+        SayOnStandardError(RefusalOf(line));
         return 2;
     case CommandLine::Action::Play:
         break;
@@ -108,7 +108,7 @@ int main(int argc, char* argv[])
     // A reading stuck in the kernel (a file system that no longer answers) would keep its thread,
     // and so the process, for ever; there is nothing to save.
     if (frmMain.isReading())
-        std::_Exit(status);
+        EndAtOnce(status);
     teardown.start(status);
     if (!QtTearsDownSafely(QGuiApplication::platformName(), QLibraryInfo::version()))
         EndWithoutTeardown(status);

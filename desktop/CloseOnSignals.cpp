@@ -3,14 +3,22 @@
 
 #include "CloseOnSignals.h"
 
+#include "StandardError.h"
+
 #include <QApplication>
 #include <QSocketNotifier>
 #include <QWidget>
 
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -22,18 +30,40 @@ constexpr unsigned kGraceSeconds = 1;
 int signalled[2] = {-1, -1};
 volatile sig_atomic_t received = 0; // the first signal
 volatile sig_atomic_t ending = 0;   // the windows are closing, or the event loop has ended
+volatile sig_atomic_t closedBy = 0; // the signal that closed the windows
 
-[[noreturn]] void EndNow(int signal)
+// Ends the process by `signal`, with its default action, as if the game had never handled it.
+[[noreturn]] void EndBy(int signal)
 {
-    ::_exit(128 + signal);
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+    sigset_t unblocked;
+    sigemptyset(&unblocked);
+    sigaddset(&unblocked, signal); // blocked in its own handler
+    pthread_sigmask(SIG_UNBLOCK, &unblocked, nullptr);
+    ::raise(signal);
+    ::_exit(128 + signal); // not reached: the default action of each of them ends the process
+}
+
+// At exit, once the windows have closed on a signal: what exit would still have done that matters,
+// then the signal.
+void EndByTheClosingSignal()
+{
+    PutBackStandardError();
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check(); // LeakSanitizer's own, at the very end of exit, would never run
+#endif
+    EndBy(closedBy);
 }
 
 void Notify(int signal)
 {
     if (ending)
-        return; // the process ends as usual
+        return; // answered already, or the event loop has ended: the process ends as it will
     if (received != 0)
-        EndNow(signal); // a second one before the event loop answered the first
+        EndBy(signal); // a second one before the event loop answered the first
     received = signal;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(signalled[0], &byte, 1);
@@ -42,7 +72,7 @@ void Notify(int signal)
 
 void GraceOver(int)
 {
-    EndNow(received);
+    EndBy(received);
 }
 
 void CloseEveryWindow()
@@ -51,6 +81,8 @@ void CloseEveryWindow()
     [[maybe_unused]] const ssize_t read = ::read(signalled[1], bytes, sizeof bytes);
     ::alarm(0);
     ending = 1;
+    closedBy = received;
+    std::atexit(EndByTheClosingSignal);
     // Every top-level window, shown or not yet: the game's window may still be reading its first
     // tag when the signal comes.
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -87,4 +119,11 @@ void CloseOnSignals()
         if (!Ignored(signal))
             Handle(signal, Notify);
     }
+}
+
+void EndAtOnce(int status)
+{
+    if (closedBy != 0)
+        EndBy(closedBy);
+    ::_exit(status);
 }

@@ -153,7 +153,10 @@ std::unique_ptr<QApplication> CreateApplication(const QByteArray& platform,
     // A platform started after all (the second of two, say): what Qt said of the first.
     const std::lock_guard lock(heldMutex);
     for (const HeldMessage& message : std::as_const(held)) {
-        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+        // A message of no category (qErrnoWarning's) has none again: Qt formats "" as ": ".
+        const QMessageLogContext context(nullptr, 0, nullptr,
+                                         message.category.isNull() ? nullptr
+                                                                   : message.category.constData());
         SayQtMessage(message.type, context, message.text);
     }
     held.clear();

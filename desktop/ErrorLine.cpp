@@ -5,9 +5,13 @@
 
 #include "StandardError.h"
 #include "TerminalCharacterSet.h"
+#include "Utf8Text.h"
+
+#include <QChar>
 
 #include <limits.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,30 +19,27 @@ namespace {
 
 void AppendHex(std::string& out, const char* prefix, unsigned value, int digits)
 {
-    char hex[8];
+    char hex[12];
     std::snprintf(hex, sizeof hex, "%0*x", digits, value);
     out += prefix;
     out += hex;
 }
 
-// The invisible format character that starts at text[i] (UTF-8, three bytes each), or 0: the
-// zero-width spaces and marks U+200B..U+200F, the bidirectional embeddings and overrides
-// U+202A..U+202E, the isolates U+2066..U+2069, and the byte order mark U+FEFF.
-char32_t InvisibleFormatAt(std::string_view text, std::size_t i)
+// Whether `c` is a control character (C0, DEL, C1) or one that shows nothing and yet changes what
+// the text around it shows: a format character (the soft hyphen, zero-width spaces and joiners,
+// the bidirectional marks, embeddings, overrides and isolates, the byte order mark), or the line
+// and paragraph separators.
+bool IsHidden(char32_t c)
 {
-    if (i + 2 >= text.size())
-        return 0;
-    const auto b0 = static_cast<unsigned char>(text[i]);
-    const auto b1 = static_cast<unsigned char>(text[i + 1]);
-    const auto b2 = static_cast<unsigned char>(text[i + 2]);
-    if (b0 == 0xEF && b1 == 0xBB && b2 == 0xBF)
-        return 0xFEFF;
-    if (b0 != 0xE2 || (b1 & 0xC0) != 0x80 || (b2 & 0xC0) != 0x80)
-        return 0;
-    const char32_t c = 0x2000 | char32_t{b1 & 0x3Fu} << 6 | char32_t{b2 & 0x3Fu};
-    const bool invisible = (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
-                           (c >= 0x2066 && c <= 0x2069);
-    return invisible ? c : 0;
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -47,27 +48,25 @@ std::string EscapeControls(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte == '\n') {
+    while (!text.empty()) {
+        const Utf8Character character = FirstUtf8Character(text);
+        const std::size_t length = std::max<std::size_t>(character.length, 1);
+        const char32_t c = character.point;
+        if (character.length == 0 || !IsHidden(c))
+            out += text.substr(0, length); // a byte that is no UTF-8 is InCharacterSet's to escape
+        else if (c == '\n')
             out += "\\n";
-        } else if (byte == '\r') {
+        else if (c == '\r')
             out += "\\r";
-        } else if (byte == '\t') {
+        else if (c == '\t')
             out += "\\t";
-        } else if (byte < 0x20 || byte == 0x7F) {
-            AppendHex(out, "\\x", byte, 2);
-        } else if (byte == 0xC2 && i + 1 < text.size() &&
-                   static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
-                   static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
-            // U+0080..U+009F, the C1 controls, in UTF-8.
-            AppendHex(out, "\\u", static_cast<unsigned char>(text[++i]), 4);
-        } else if (const char32_t format = InvisibleFormatAt(text, i)) {
-            AppendHex(out, "\\u", format, 4);
-            i += 2;
-        } else {
-            out += text[i];
-        }
+        else if (c < 0x80)
+            AppendHex(out, "\\x", c, 2);
+        else if (c > 0xFFFF)
+            AppendHex(out, "\\U", c, 8);
+        else
+            AppendHex(out, "\\u", c, 4);
+        text.remove_prefix(length);
     }
     return out;
 }

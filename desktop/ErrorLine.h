@@ -13,9 +13,12 @@
 
 // `text` (UTF-8) as one harmless line: each control character (C0, DEL and C1; line ends and ESC
 // among them) as an escape, \n, \r, \t, \x1b or \u009b, so that outside text (a path) can
-// neither break the line nor drive the terminal; and each invisible format character (zero-width
-// spaces and marks, bidirectional embeddings, overrides and isolates, the byte order mark) as
-// \u202e and the like, so that it can neither hide nor reorder the words. The rest stays as it is.
+// neither break the line nor drive the terminal; and each character that shows nothing and yet
+// changes the text around it as \u202e and the like (\U000e0001 beyond the first plane), so that
+// it can neither hide nor reorder the words: Unicode's format characters (the soft hyphen,
+// zero-width spaces, joiners and marks, bidirectional marks, embeddings, overrides and isolates,
+// the byte order mark) and the line and paragraph separators. The rest stays as it is, bytes that
+// are no UTF-8 too (InCharacterSet escapes them).
 std::string EscapeControls(std::string_view text);
 
 // Writes `line`, escaped as above, in the player's character set (TerminalCharacterSet.h) and with

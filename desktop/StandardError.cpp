@@ -113,16 +113,6 @@ void Forward(int pipe)
     ::close(pipe);
 }
 
-// At exit: the real standard error again, which closes the pipe's write end, and a second for
-// what was written to get through.
-void PutBackStandardError()
-{
-    std::fflush(stderr);
-    ::dup2(realError, STDERR_FILENO);
-    if (forwarderDone.valid())
-        forwarderDone.wait_for(std::chrono::seconds(1));
-}
-
 // std::terminate's message, as libstdc++'s handler says it, but without waiting.
 [[noreturn]] void SayWhyTerminated()
 {
@@ -146,6 +136,17 @@ void PutBackStandardError()
 }
 
 } // namespace
+
+void PutBackStandardError()
+{
+    if (realError < 0)
+        return;
+    std::fflush(stderr);
+    // Closes the pipe's last write end: the thread empties it and ends.
+    ::dup2(realError, STDERR_FILENO);
+    if (forwarderDone.valid())
+        forwarderDone.wait_for(std::chrono::seconds(1));
+}
 
 void WriteToStandardErrorNow(std::string_view bytes)
 {

@@ -23,3 +23,8 @@ void WriteToStandardErrorNow(std::string_view bytes);
 // straight to the real standard error. Call it after KeepStandardStreamsSafe, before any other
 // thread starts.
 void KeepLibrariesFromWaitingOnStandardError();
+
+// Makes standard error the real one again, once what was written to the pipe is through (a second
+// at most), as is done at exit. For a process about to end otherwise: by a signal, say. Does
+// nothing where standard error was left as it was.
+void PutBackStandardError();

@@ -3,6 +3,8 @@
 
 #include "TeardownDeadline.h"
 
+#include "CloseOnSignals.h"
+
 #include <unistd.h>
 
 #include <csignal>
@@ -18,7 +20,7 @@ volatile sig_atomic_t statusAtTheEnd = 0;
 
 [[noreturn]] void EndNow(int)
 {
-    ::_exit(statusAtTheEnd);
+    EndAtOnce(statusAtTheEnd);
 }
 
 } // namespace

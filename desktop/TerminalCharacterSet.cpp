@@ -4,6 +4,7 @@
 #include "TerminalCharacterSet.h"
 
 #include "LocaleName.h"
+#include "Utf8Text.h"
 
 #include <iconv.h>
 #include <langinfo.h>
@@ -13,26 +14,22 @@
 
 std::string InCharacterSet(std::string_view text, const char* codeset)
 {
+    const std::string valid = EscapeNonUtf8Bytes(text);
     const std::string_view set = codeset;
     if (set == "UTF-8" || set == "utf8")
-        return std::string(text);
+        return valid;
     const iconv_t convert = ::iconv_open(codeset, "UTF-8");
     if (convert == reinterpret_cast<iconv_t>(-1))
-        return std::string(text);
+        return valid;
     std::string out;
-    for (std::size_t at = 0; at < text.size();) {
-        // One character at a time, as many bytes as its first says.
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const std::size_t length = lead < 0x80    ? 1
-                                   : lead >= 0xF0 ? 4
-                                   : lead >= 0xE0 ? 3
-                                   : lead >= 0xC0 ? 2
-                                                  : 1;
-        const std::string_view character = text.substr(at, length);
-        at += character.size();
+    for (std::string_view rest = valid; !rest.empty();) {
+        // One character at a time; each is one, now that the other bytes are escapes.
+        const Utf8Character character = FirstUtf8Character(rest);
+        const std::string_view bytes = rest.substr(0, character.length);
+        rest.remove_prefix(bytes.size());
         char converted[16];
-        char* in = const_cast<char*>(character.data());
-        std::size_t inLeft = character.size();
+        char* in = const_cast<char*>(bytes.data());
+        std::size_t inLeft = bytes.size();
         char* to = converted;
         std::size_t toLeft = sizeof converted;
         if (::iconv(convert, &in, &inLeft, &to, &toLeft) != static_cast<std::size_t>(-1)) {
@@ -41,15 +38,9 @@ std::string InCharacterSet(std::string_view text, const char* codeset)
         }
         ::iconv(convert, nullptr, nullptr, nullptr, nullptr);
         // What the set lacks: its code point, as an escape.
-        char32_t point = lead;
-        if (character.size() > 1) {
-            point = lead & (0x7F >> character.size());
-            for (std::size_t i = 1; i < character.size(); ++i)
-                point = point << 6 | (static_cast<unsigned char>(character[i]) & 0x3F);
-        }
         char escape[12];
-        std::snprintf(escape, sizeof escape, point > 0xFFFF ? "\\U%08x" : "\\u%04x",
-                      static_cast<unsigned>(point));
+        std::snprintf(escape, sizeof escape, character.point > 0xFFFF ? "\\U%08x" : "\\u%04x",
+                      static_cast<unsigned>(character.point));
         out += escape;
     }
     ::iconv_close(convert);

@@ -11,7 +11,8 @@
 
 // `text` (UTF-8) in the character set `codeset` (iconv's names: "ISO-8859-9", "ANSI_X3.4-1968"),
 // each character that the set lacks as an escape ("\u00e9"); as it is for UTF-8, or where iconv
-// knows no such set.
+// knows no such set. In every set, each byte of `text` that is no UTF-8 is shown as an escape
+// ("\xff", EscapeNonUtf8Bytes), never as a character of the set that it would make there.
 std::string InCharacterSet(std::string_view text, const char* codeset);
 
 // The character set of the player's locale for LC_CTYPE: nl_langinfo's CODESET; for a locale that

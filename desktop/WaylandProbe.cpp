@@ -5,9 +5,11 @@
 
 #include "ErrorLine.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <wayland-client.h>
@@ -188,7 +190,7 @@ bool Ready(int fd, short events, Clock::time_point deadline)
 }
 
 // A non-blocking connection to the socket at `path`, by the deadline; -1 with errno, ETIMEDOUT for
-// a socket that never accepts it.
+// a compositor that takes none in time.
 int Connect(const std::string& path, Clock::time_point deadline)
 {
     sockaddr_un address{};
@@ -198,20 +200,22 @@ int Connect(const std::string& path, Clock::time_point deadline)
         return -1;
     }
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return -1;
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+    // A Unix socket connects at once, to a compositor that has not accepted it yet, unless the
+    // queue of connections that it has not accepted is full: a blocking connect then waits for
+    // room as long as SO_SNDTIMEO allows, and says EAGAIN after.
+    int connected;
+    do {
+        const int left = std::max(MillisecondsUntil(deadline), 1);
+        const timeval timeout{left / 1000, left % 1000 * 1000};
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+        connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    } while (connected != 0 && errno == EINTR && MillisecondsUntil(deadline) > 0);
+    if (connected == 0 && ::fcntl(fd, F_SETFL, O_NONBLOCK) == 0)
         return fd;
-    if (errno == EINPROGRESS || errno == EAGAIN) {
-        int error = 0;
-        socklen_t size = sizeof error;
-        if (Ready(fd, POLLOUT, deadline) &&
-            ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0)
-            return fd;
-        errno = error != 0 ? error : ETIMEDOUT;
-    }
-    const int error = errno;
+    const int error = errno == EAGAIN || errno == EINTR ? ETIMEDOUT : errno;
     ::close(fd);
     errno = error;
     return -1;

@@ -21,7 +21,8 @@ struct WaylandDesktop {
     enum class Answer {
         NoCompositor, // no socket, or a connection handed over in WAYLAND_SOCKET
         Answered,
-        Silent, // no answer by the deadline: it never accepts, is stopped, or floods the connection
+        Silent, // no answer by the deadline: it accepts nothing (and its queue of connections may
+                // be full), is stopped, or floods the connection
         Broken, // it refused or closed the connection, or sent a protocol error
     };
 

@@ -28,6 +28,7 @@ public:
     // Closes the source on failure.
     virtual Outcome Read(char* buffer, std::size_t size, std::size_t& count) = 0;
     virtual void Close() = 0;
-    // Returns the name that the player is told, in UTF-8: for a file, its path.
+    // Returns the name that the player is told: for a file, its path, as the file system has it
+    // (bytes, which need not be UTF-8).
     virtual std::string Name() const = 0;
 };

@@ -3,8 +3,6 @@
 
 #include "FileSource.h"
 
-#include "TextEncoding.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -77,6 +75,5 @@ std::string FileSource::Name() const
     const std::filesystem::path folder = std::filesystem::current_path(ec);
     if (ec)
         return name;
-    // A path is bytes; decode it as a tag file's line is decoded.
-    return AsUtf8((folder / name).string());
+    return (folder / name).string();
 }

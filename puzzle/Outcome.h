@@ -25,7 +25,7 @@ struct Refusal {
     Kind kind = Kind::None;
     int error = 0;                           // SystemError, NoReading: an errno value
     std::uint64_t limit = 0;                 // TooLarge: bytes; NoLineToPlay: cells
-    std::vector<std::string> alsoLookedIn{}; // NotThere: the other folders, in UTF-8
+    std::vector<std::string> alsoLookedIn{}; // NotThere: the other folders, as Name() gives a path
     std::string file{};                      // ByteSource::Name of the tag file, once known
 
     bool operator==(const Refusal&) const = default;

@@ -3,8 +3,6 @@
 
 #include "TagFileSource.h"
 
-#include "TextEncoding.h"
-
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -59,7 +57,7 @@ Outcome TagFileSource::Open()
     file->Close();
     std::vector<std::string> folders;
     for (std::size_t i = 1; i < places.size(); ++i)
-        folders.push_back(AsUtf8(places[i].substr(0, places[i].rfind('/'))));
+        folders.push_back(places[i].substr(0, places[i].rfind('/')));
     return Outcome::Failure(Refusal{.kind = Refusal::Kind::NotThere, .alsoLookedIn = folders});
 }
 

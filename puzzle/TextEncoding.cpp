@@ -108,13 +108,6 @@ void DecodeLine(std::string_view bytes, std::u32string& out)
     }
 }
 
-std::string AsUtf8(std::string_view bytes)
-{
-    std::u32string decoded;
-    DecodeLine(bytes, decoded);
-    return EncodeUtf8(decoded);
-}
-
 std::string EncodeUtf8(char32_t c)
 {
     std::string out;

@@ -15,10 +15,6 @@
 // and the five bytes that it leaves undefined there stay Latin-1 control characters.
 void DecodeLine(std::string_view bytes, std::u32string& out);
 
-// Returns `bytes` unchanged when they are valid UTF-8, otherwise decoded as DecodeLine does and
-// encoded as UTF-8.
-std::string AsUtf8(std::string_view bytes);
-
 // True when every byte is ASCII (below 0x80), so that each byte is one character.
 bool IsAscii(std::string_view bytes);
 

@@ -50,13 +50,18 @@ Ctrl+P パズルを解く、Ctrl+X 終了。
     </message>
     <message>
         <source>glorvane: no such option: %1 (glorvane --help lists the options)</source>
-        <extracomment>One line on standard error when the command line holds something that the game does not take: %1 is that argument, as given (&quot;-x&quot;, &quot;tags.txt&quot;).</extracomment>
+        <extracomment>One line on standard error when the command line holds an option that the game does not have: %1 is that option, as given (&quot;-x&quot;, &quot;--version=2&quot;).</extracomment>
         <translation>glorvane: そのようなオプションはありません: %1（オプションの一覧は glorvane --help で表示されます）</translation>
     </message>
     <message>
         <source>glorvane: cannot write to standard output: %1</source>
         <extracomment>On standard error when --help or --version could not write its answer; %1 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
         <translation>glorvane: 標準出力に書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>glorvane: unexpected argument: %1 (glorvane --help lists the options)</source>
+        <extracomment>One line on standard error when the command line holds an argument that is no option (the game takes none): %1 is that argument, as given (&quot;tags.txt&quot;, &quot;extra&quot;).</extracomment>
+        <translation>glorvane: 予期しない引数です: %1（オプションの一覧は glorvane --help で表示されます）</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 
 #include "SystemReason.h"
 #include "Translations.h"
+#include "Utf8Text.h"
 
 #include <cerrno>
 #include <climits>
@@ -38,10 +39,11 @@ QString InWords(std::uint64_t bytes)
                       static_cast<int>(bytes));
 }
 
-// Returns `text`, between FSI and PDI when `outside` is Isolated.
+// Returns `text`, a path's bytes, between FSI and PDI when `outside` is Isolated; each byte that is
+// no UTF-8 as an escape, so that the path is named as it is.
 QString Outside(const std::string& text, OutsideText outside)
 {
-    const QString piece = QString::fromStdString(text);
+    const QString piece = QString::fromStdString(EscapeNonUtf8Bytes(text));
     if (outside == OutsideText::AsIs)
         return piece;
     return QChar(0x2068) + piece + QChar(0x2069);

@@ -15,5 +15,6 @@ enum class OutsideText { AsIs, Isolated };
 
 // Returns what the game says of a tag file that it refuses, in the player's language: the file's
 // path and the reason, a system error in the system's words (SystemReason.h). One sentence of
-// plain text; the path as the file system has it.
+// plain text; the path as the file system has it, each byte that is no UTF-8 as an escape ("\xff",
+// EscapeNonUtf8Bytes).
 QString RefusalText(const Refusal& refusal, OutsideText outside = OutsideText::AsIs);

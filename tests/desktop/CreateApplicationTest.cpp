@@ -12,8 +12,9 @@
 
 namespace {
 
-// Each case creates the application in a process of its own, where DISPLAY names no X server,
-// and ends with status 0 once it exists; standard error is read whole.
+// Each case creates the application in a process of its own, where DISPLAY names no X server and
+// WAYLAND_DISPLAY no compositor, and ends with status 0 once it exists; standard error is read
+// whole.
 struct StartCase {
     const char* name;
     const char* platform; // for CreateApplication
@@ -25,7 +26,7 @@ struct StartCase {
 [[noreturn]] void Start(const StartCase& c)
 {
     setenv("DISPLAY", ":9999", 1);
-    unsetenv("WAYLAND_DISPLAY");
+    setenv("WAYLAND_DISPLAY", "/nonexistent/wayland-0", 1);
     if (*c.chosen)
         setenv("QT_QPA_PLATFORM", c.chosen, 1);
     else
@@ -40,6 +41,8 @@ TEST(CreateApplicationTest, saysWhyNoPlatformStartsOrWhatTheOnesBeforeItSaid)
     const StartCase cases[] = {
         {"a platform that starts after one that does not", "xcb;offscreen", "", 0,
          "qt\\.qpa\\.xcb: could not connect to display :9999\n"},
+        {"a message of no category, said as Qt says it", "wayland;offscreen", "", 0,
+         "(^|\n)Failed to create wl_display \\(No such file or directory\\)\n"},
         {"no display", "xcb", "", 1,
          "^Glorvane needs a graphical desktop: no X11 or Wayland display was found\\.\n$"},
         {"no display for the player's platform", "", "xcb", 1,

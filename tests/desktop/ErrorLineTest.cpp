@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -31,8 +33,15 @@ TEST(ErrorLineTest, escapesEveryControlCharacterAndNothingElse)
         {"every invisible format, at each end of its ranges",
          "\u200b\u200f\u202a\u202e\u2066\u2069\ufeff",
          "\\u200b\\u200f\\u202a\\u202e\\u2066\\u2069\\ufeff"},
-        {"their neighbours stay", "\u200a\u2010\u2029\u202f\u2065\u206a\ufefe",
-         "\u200a\u2010\u2029\u202f\u2065\u206a\ufefe"},
+        {"the Arabic letter mark, a bidirectional mark too", "a\u061cb", "a\\u061cb"},
+        {"the word joiner and the invisible operators", "\u2060\u2064", "\\u2060\\u2064"},
+        {"the soft hyphen, which shows only at a line's end", "ta\u00adgs", "ta\\u00adgs"},
+        {"the line and paragraph separators", "a\u2028b\u2029c", "a\\u2028b\\u2029c"},
+        {"a format character beyond the first plane (a tag)", "\U000e0001", "\\U000e0001"},
+        {"their neighbours stay", "\u200a\u2010\u202f\u2065\ufefe\u061b\u00ac\u2027",
+         "\u200a\u2010\u202f\u2065\ufefe\u061b\u00ac\u2027"},
+        {"bytes that are no UTF-8 stay, for the character set to show", "bad\xff\xfe",
+         "bad\xff\xfe"},
         {"other UTF-8 stays", "é, ß, 🙂, \xc2\xa0", "é, ß, 🙂, \xc2\xa0"},
         {"a backslash stays", "a\\nb", "a\\nb"},
     };
@@ -40,33 +49,44 @@ TEST(ErrorLineTest, escapesEveryControlCharacterAndNothingElse)
         EXPECT_EQ(EscapeControls(c.text), c.shown) << c.name;
 }
 
-// A pipe takes up to PIPE_BUF bytes whole: a longer line is cut to that in the middle, where
-// characters begin, keeping its start and its end, and says so.
+// A pipe takes up to PIPE_BUF bytes whole: a longer line, with its line end, is cut to that in the
+// middle, where characters begin, keeping its start and its end, and says so.
+struct LongLine {
+    const char* name;
+    std::string line;
+    const char* said; // a regular expression for standard error, whole
+};
+
+[[noreturn]] void Say(const LongLine& c)
+{
+    setenv("LC_ALL", "C.UTF-8", 1); // a terminal that shows UTF-8 as it is
+    SayOnStandardError(c.line);
+    std::_Exit(0);
+}
+
+std::string Repeated(const std::string& piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
 TEST(ErrorLineTest, cutsALineThatAPipeWouldTakeOnlyInPart)
 {
-    EXPECT_EXIT(
-        {
-            SayOnStandardError("start " + std::string(10000, 'x') + " reason");
-            std::_Exit(0);
-        },
-        ::testing::ExitedWithCode(0), "^start x{1017}\\.\\.\\.x{3062} reason\n$");
-    // Two-byte letters: the cut falls between two of them, never within one.
-    EXPECT_EXIT(
-        {
-            setenv("LC_ALL", "C.UTF-8", 1); // a terminal that shows them as they are
-            std::string line;
-            for (int i = 0; i < 5000; ++i)
-                line += "\u00e9";
-            SayOnStandardError(line);
-            std::_Exit(0);
-        },
-        ::testing::ExitedWithCode(0), "^(\u00e9){511}\\.\\.\\.(\u00e9){1535}\n$");
-    EXPECT_EXIT(
-        {
-            SayOnStandardError("glorvane: a short line");
-            std::_Exit(0);
-        },
-        ::testing::ExitedWithCode(0), "^glorvane: a short line\n$");
+    static_assert(PIPE_BUF == 4096);
+    const LongLine cases[] = {
+        {"a short line", "glorvane: a short line", "^glorvane: a short line\n$"},
+        {"a line that fills the pipe's buffer with its line end", std::string(4095, 'a'),
+         "^a{4095}\n$"},
+        {"a byte more", std::string(4096, 'a'), "^a{1023}\\.\\.\\.a{3069}\n$"},
+        {"a long line", "start " + std::string(10000, 'x') + " reason",
+         "^start x{1017}\\.\\.\\.x{3062} reason\n$"},
+        {"two-byte letters, cut between two of them, never within one", Repeated("\u00e9", 5000),
+         "^(\u00e9){511}\\.\\.\\.(\u00e9){1535}\n$"},
+    };
+    for (const LongLine& c : cases)
+        EXPECT_EXIT(Say(c), ::testing::ExitedWithCode(0), c.said) << c.name;
 }
 
 } // namespace

@@ -44,11 +44,14 @@ TEST(SystemReason, givesTheLibrarysEnglishWordsToAnEnglishGameWhateverTheLocale)
 
 // A sentence in the game's language never carries an English reason: where the C library has no
 // words in that language (the player's locale not made: xx_YY stands for such a one), the game
-// has its own for the common reasons, and "error" and the error's name for the rest.
+// has its own for the common reasons, and "error" and the error's name for the rest. Nor does it
+// carry the words of a language that the player put before the game's in LANGUAGE, which the C
+// library has and the game has not (where de_DE.UTF-8 is made and the C library's Catalan is
+// installed, as libc-l10n installs it).
 struct TranslatedReason {
     const char* name;
-    const char* language; // the game's
-    const char* messages; // LC_ALL, the player's locale
+    const char* languages; // LANGUAGE
+    const char* messages;  // LC_ALL, the player's locale
     int code;
     const char* words;
 };
@@ -56,23 +59,26 @@ struct TranslatedReason {
 [[noreturn]] void Say(const TranslatedReason& c)
 {
     setenv("LC_ALL", c.messages, 1);
-    LoadTranslations({QString::fromLatin1(c.language)});
+    setenv("LANGUAGE", c.languages, 1);
+    LoadTranslations(PlayersLanguages());
     const std::string words = SystemReason(c.code).toStdString();
     if (words != c.words)
         std::fprintf(stderr, "said: %s\n", words.c_str());
     std::_Exit(words == c.words ? 0 : 1);
 }
 
-TEST(SystemReason, neverGivesEnglishWordsToAGameInAnotherLanguage)
+TEST(SystemReason, speaksTheGamesLanguageAndNoOther)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const TranslatedReason cases[] = {
-        {"French, the locale not made", "fr", "fr_XX.UTF-8", ENOENT,
+        {"French, the locale not made", "", "fr_XX.UTF-8", ENOENT,
          "Aucun fichier ou dossier de ce type"},
-        {"German, the locale not made", "de", "de_XX.UTF-8", EACCES, "Keine Berechtigung"},
-        {"Japanese, the locale not made", "ja", "ja_XX.UTF-8", EMFILE, "ファイルを開きすぎです"},
-        {"Polish, a rarer reason", "pl", "pl_XX.UTF-8", EIO, "błąd EIO"},
-        {"Russian, a number without a name", "ru", "ru_XX.UTF-8", 4000, "ошибка 4000"},
+        {"German, the locale not made", "", "de_XX.UTF-8", EACCES, "Keine Berechtigung"},
+        {"Japanese, the locale not made", "", "ja_XX.UTF-8", EMFILE, "ファイルを開きすぎです"},
+        {"Polish, a rarer reason", "", "pl_XX.UTF-8", EIO, "błąd EIO"},
+        {"Russian, a number without a name", "", "ru_XX.UTF-8", 4000, "ошибка 4000"},
+        {"Catalan, which the game lacks, before German", "ca:de", "de_DE.UTF-8", ENOENT,
+         "Datei oder Verzeichnis nicht gefunden"},
     };
     for (const TranslatedReason& c : cases)
         EXPECT_EXIT(Say(c), ::testing::ExitedWithCode(0), "") << c.name;

@@ -26,6 +26,11 @@ TEST(TerminalCharacterSetTest, writesTextInTheTerminalsCharacterSet)
          "/tmp/caf\\u00e9/tags.txt"},
         {"a character beyond the first plane", "ANSI_X3.4-1968", "🙂", "\\U0001f642"},
         {"a set that iconv does not know", "NO-SUCH-SET", "café", "café"},
+        {"bytes that are no UTF-8, for UTF-8", "UTF-8", "/tmp/bad\xff\xfe", "/tmp/bad\\xff\\xfe"},
+        {"bytes that are no UTF-8, for Latin-5, which has characters at 0xFF and 0xFE",
+         "ISO-8859-9", "/tmp/bad\xff\xfe", "/tmp/bad\\xff\\xfe"},
+        {"a Latin-1 name, for a set that iconv does not know", "NO-SUCH-SET", "caf\xe9",
+         "caf\\xe9"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(InCharacterSet(c.text, c.codeset), c.bytes) << c.name;

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -30,6 +31,7 @@ class FakeCompositor {
 public:
     enum class Peer {
         NeverAccepts,
+        QueueFull, // never accepts, and its queue of connections not yet accepted is full
         AcceptsAndKeepsSilent,
         ClosesAtOnce,
         SendsGarbage, // half a message, which never ends
@@ -43,8 +45,10 @@ public:
         address.sun_family = AF_UNIX;
         std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
         EXPECT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        EXPECT_EQ(::listen(listening, 4), 0);
-        if (peer != Peer::NeverAccepts)
+        EXPECT_EQ(::listen(listening, peer == Peer::QueueFull ? 0 : 4), 0);
+        if (peer == Peer::QueueFull)
+            FillTheQueue(address);
+        else if (peer != Peer::NeverAccepts)
             serving = std::thread([this] { Serve(); });
     }
     ~FakeCompositor()
@@ -55,6 +59,8 @@ public:
         ::close(listening);
         if (accepted >= 0)
             ::close(accepted);
+        for (int queued : queue)
+            ::close(queued);
     }
 
 private:
@@ -80,6 +86,20 @@ private:
         [[maybe_unused]] const ssize_t sent = ::send(accepted, bytes.data(), bytes.size(), 0);
     }
 
+    // Connects until the queue takes no more.
+    void FillTheQueue(const sockaddr_un& address)
+    {
+        for (;;) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+            if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+                EXPECT_EQ(errno, EAGAIN);
+                ::close(fd);
+                return;
+            }
+            queue.push_back(fd);
+        }
+    }
+
     void Serve()
     {
         accepted = ::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC);
@@ -99,6 +119,7 @@ private:
     Peer peer;
     int listening = -1;
     int accepted = -1;
+    std::vector<int> queue; // the connections that fill the queue
     std::thread serving;
 };
 
@@ -113,6 +134,8 @@ TEST(WaylandProbeTest, givesUpOnACompositorThatDoesNotAnswerWithinItsDeadline)
         Answer answer;
     } cases[] = {
         {"a socket that listens and never accepts", Peer::NeverAccepts, Answer::Silent},
+        {"one whose queue of connections is full: busy, not broken", Peer::QueueFull,
+         Answer::Silent},
         {"one that accepts and stays silent", Peer::AcceptsAndKeepsSilent, Answer::Silent},
         {"one that closes at once", Peer::ClosesAtOnce, Answer::Broken},
         {"one that sends half a message", Peer::SendsGarbage, Answer::Silent},
@@ -137,6 +160,23 @@ TEST(WaylandProbeTest, givesUpOnACompositorThatDoesNotAnswerWithinItsDeadline)
     EXPECT_EQ(ProbeWaylandDesktop((runtime.path / "wayland-none-here").string()).answer,
               Answer::NoCompositor)
         << "no socket at a path";
+}
+
+// With its default deadline, the probe waits for a compositor that does not answer as long as
+// that deadline, and no longer than a player would notice at start-up: well within a second.
+TEST(WaylandProbeTest, givesUpOnASilentCompositorAtItsDefaultDeadline)
+{
+    const TempFolder runtime(TempFolder::Enter::No);
+    setenv("XDG_RUNTIME_DIR", runtime.path.c_str(), 1);
+    unsetenv("WAYLAND_SOCKET");
+    const FakeCompositor compositor((runtime.path / "wayland-fake").string(),
+                                    FakeCompositor::Peer::AcceptsAndKeepsSilent);
+    const auto start = std::chrono::steady_clock::now();
+    const WaylandDesktop desktop = ProbeWaylandDesktop("wayland-fake");
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(desktop.answer, Answer::Silent);
+    EXPECT_GE(took, kWaylandDeadline);
+    EXPECT_LT(took, std::chrono::seconds(1)) << "a player waits for a silent compositor";
 }
 
 // What the client library says of a compositor's error reaches standard error as the game's own

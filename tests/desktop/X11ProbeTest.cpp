@@ -188,4 +188,17 @@ TEST(X11ProbeTest, tellsAServerThatGivesNoAnswerFromNoServer)
     EXPECT_EQ(ProbeX11Desktop("").answer, Answer::NotAsked) << "no display named";
 }
 
+// With its default deadline, the probe waits for a server that does not answer as long as that
+// deadline, and no longer than a player would notice at start-up: well within a second.
+TEST(X11ProbeTest, givesUpOnASilentServerAtItsDefaultDeadline)
+{
+    const SilentXServer server;
+    const auto start = std::chrono::steady_clock::now();
+    const X11Desktop desktop = ProbeX11Desktop(server.display());
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_FALSE(desktop.answers());
+    EXPECT_GE(took, kX11Deadline);
+    EXPECT_LT(took, std::chrono::seconds(1)) << "a player waits for a silent X server";
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -160,6 +161,23 @@ TEST_F(TagFileLookup, saysWhereItLookedWhenThereIsNoneAnywhere)
                                 ", " + (data.path / "local/glorvane").string() + ", " +
                                 (data.path / "system/glorvane").string());
     EXPECT_EQ(source.Name(), (current.path / "tags.txt").string());
+}
+
+// A path is bytes: the file and the folders are named as the file system has them, never decoded
+// as a character set that they may not be in.
+TEST_F(TagFileLookup, namesTheFileAndTheFoldersByTheirBytes)
+{
+    const std::filesystem::path folder = current.path / "bad\xff\xfe";
+    std::filesystem::create_directory(folder);
+    ASSERT_EQ(chdir(folder.c_str()), 0);
+    places[1] = (data.path / "zo\xeb/glorvane/tags.txt").string();
+    TagFileSource source(places);
+    EXPECT_EQ(Read(source), "refused: not there, nor in " +
+                                (data.path / "zo\xeb/glorvane").string() + ", " +
+                                (data.path / "local/glorvane").string() + ", " +
+                                (data.path / "system/glorvane").string());
+    EXPECT_EQ(source.Name(), (folder / "tags.txt").string());
+    ASSERT_EQ(chdir(current.path.c_str()), 0);
 }
 
 // Each new game looks again; in between, every Open reads the file that was found.

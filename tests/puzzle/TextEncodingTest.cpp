@@ -48,13 +48,6 @@ TEST(DecodeLine, readsValidUtf8AsUtf8AndAnythingElseAsWindows1252)
     }
 }
 
-TEST(AsUtf8, keepsUtf8AndTurnsAnythingElseIntoIt)
-{
-    EXPECT_EQ(AsUtf8("/home/zo\xC3\xAB"), "/home/zo\xC3\xAB");
-    EXPECT_EQ(AsUtf8("/home/zo\xEB"), "/home/zo\xC3\xAB") << "a Latin-1 folder name";
-    EXPECT_EQ(AsUtf8("\x80"), "\xE2\x82\xAC");
-}
-
 TEST(EncodeUtf8, isTheInverseOfDecodingForEveryLength)
 {
     for (char32_t c : {U'A', U'\u00E9', U'\u07FF', U'\u0800', U'\u20AC', U'\uFFFD', U'\U00010000',

@@ -234,8 +234,8 @@ kill -HUP "$pid"
 ! wait_until 2 ended "$pid" || fail "SIGHUP ended a game that was started with it ignored"
 kill -TERM "$pid"
 wait_for_exit "$pid" || fail "SIGTERM did not end the game"
-[ "$exit_status" = 0 ] || fail "SIGTERM: status $exit_status"
-echo "SIGHUP ignored at the start: the game lives through it, and SIGTERM ends it with status 0"
+[ "$exit_status" = 143 ] || fail "SIGTERM: status $exit_status"
+echo "SIGHUP ignored at the start: the game lives through it, and SIGTERM ends it (status 143)"
 
 # An X server that gives no answer (stopped): Qt would wait in XOpenDisplay for ever. The game
 # says why, and ends with status 1, as there is no Wayland compositor either.

@@ -50,12 +50,16 @@ for refused in -qwindowtitle -reverse -platform --helpful --version=2 tags.txt "
     run "$refused" Hello
     [ "$status" = 2 ] || fail "'$refused': status $status"
     [ ! -s "$work/out" ] || fail "'$refused' wrote to standard output"
+    case $refused in -?*) what="no such option" ;; *) what="unexpected argument" ;; esac
     [ "$(wc -l <"$work/err")" = 1 ] &&
-        grep -qxF "glorvane: no such option: $refused (glorvane --help lists the options)" "$work/err" ||
+        grep -qxF "glorvane: $what: $refused (glorvane --help lists the options)" "$work/err" ||
         { cat "$work/err"; fail "'$refused': not the one line"; }
 done
 run --help -reverse
 [ "$status" = 2 ] || fail "--help with a refused option: status $status"
+run --version extra
+[ "$status" = 2 ] && grep -qxF "glorvane: unexpected argument: extra (glorvane --help lists the options)" "$work/err" ||
+    { cat "$work/err"; fail "--version extra: status $status"; }
 echo "Qt's options, unknown options and arguments: one line on standard error, status 2"
 
 # The translations are built into the program: in German the same answers in German.

@@ -60,10 +60,11 @@ said() {
     grep -oE "$toplevel\.$2\([^)]*\)" "$log" | tail -n 1 | sed 's/.*(\(.*\))/\1/' || true
 }
 
+# The game closes its windows on SIGTERM, then ends by it: the shell sees 128 + 15.
 end_with_sigterm() {
     kill -TERM "$pid"
     wait_for_exit "$pid" || fail "SIGTERM did not end the game"
-    [ "$exit_status" = "${1:-0}" ] || { tail -n 30 "$log"; fail "SIGTERM: status $exit_status"; }
+    [ "$exit_status" = 143 ] || { tail -n 30 "$log"; fail "SIGTERM: status $exit_status"; }
 }
 
 # Qt loaded a plugin that draws its own frame on Wayland, with a maximise button: bradient, or
@@ -181,7 +182,7 @@ weston)
     DISPLAY=$weston_display wait_until 10 window_named 'Yaaay!' ||
         fail "the start-up box is no X window"
     echo "the start-up box too"
-    end_with_sigterm 1
+    end_with_sigterm
     ;;
 weston-scale2)
     start_weston weston-x2 --xwayland --scale=2
@@ -192,7 +193,7 @@ weston-scale2)
     start_game box '1, 2, 3!' DISPLAY="$weston_display" WAYLAND_DISPLAY=weston-x2
     expect_own_title_bar 'Yaaay!' 2
     echo "the start-up box too"
-    end_with_sigterm 1
+    end_with_sigterm
     ;;
 chosen-wayland)
     start_weston weston-w --xwayland
@@ -266,7 +267,7 @@ weston-keys)
         done
         echo "weston's keys maximise and make fullscreen the $what, which takes it and lives on"
         # weston may leave the window without the keyboard after all that: the end by signal.
-        end_with_sigterm "$([ "$what" = window ] && echo 0 || echo 1)"
+        end_with_sigterm
     done
 
     # The win box of a game: the window's child, for the compositor to place.
@@ -346,7 +347,7 @@ kwin)
             expect_compositor_frame "$title"
             echo "KWin says it draws the frame: $title natively in it, fixed at $least"
         fi
-        end_with_sigterm "$([ "$title" = Glorvane ] && echo 0 || echo 1)"
+        end_with_sigterm
     done
     ;;
 gnome-dark)

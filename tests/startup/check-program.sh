@@ -8,8 +8,8 @@
 # its message box, says the same on standard error and, after OK, ends with a non-zero status;
 # with one only in the user's data folder it plays that; with one here it shows the fixed
 # 727-pixel-wide window with the game's class and icon, takes the keyboard without a click, and
-# its win box stands over it, transient for it; Ctrl+X ends it with status 0, and so does
-# SIGTERM, as at the end of a session.
+# its win box stands over it, transient for it; Ctrl+X ends it with status 0; SIGTERM, as at the
+# end of a session, closes the window and ends it by that signal, as the shell sees (143).
 # shellcheck disable=SC2015 # "A && B || fail": fails unless both hold, as meant
 set -euo pipefail
 game=$(readlink -f "$1")
@@ -149,5 +149,5 @@ run_here game
 wait_for_window "$pid" >/dev/null || { cat "$log"; fail "no game window"; }
 kill -TERM "$pid"
 wait_for_exit "$pid" || fail "SIGTERM did not end the program"
-[ "$exit_status" = 0 ] || fail "SIGTERM ended the program with status $exit_status"
-echo "SIGTERM closes the window and ends the program with status 0"
+[ "$exit_status" = 143 ] || fail "SIGTERM ended the program with status $exit_status"
+echo "SIGTERM closes the window and ends the program by that signal (status 143)"

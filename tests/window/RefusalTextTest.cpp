@@ -91,6 +91,12 @@ TEST(RefusalTextTest, namesTheFileAndSaysWhyInOneSentence)
          "The tag file tags.txt in the current folder has no line to play: a line must be 1 to 1 "
          "character long, counting the hyphen or space that the game adds where a word runs "
          "across the board's line break."},
+        {"paths that are no UTF-8, named by their bytes",
+         {.kind = Refusal::Kind::NotThere,
+          .alsoLookedIn = {"/home/zo\xeb/glorvane"},
+          .file = "/tmp/bad\xff\xfe/tags.txt"},
+         "Cannot read the tag file /tmp/bad\\xff\\xfe/tags.txt: No such file or directory; nor is "
+         "there one in /home/zo\\xeb/glorvane."},
         {"a path that looks like a placeholder",
          {.kind = Refusal::Kind::NoLineToPlay, .limit = 80, .file = "/tmp/%1%2/tags.txt"},
          "The tag file /tmp/%1%2/tags.txt has no line to play: a line must be 1 to 80 characters "
