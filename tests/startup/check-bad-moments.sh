@@ -264,7 +264,7 @@ echo "an X server that gives no answer: $(cat "$work/frozen.log"), status 1"
 mkdir "$work/bus-game"
 printf 'Abba, cab!\n' >"$work/bus-game/tags.txt"
 # bus_silent_game LOG ENV...: the game, with ENV, shows its window and says, on one line, that the
-# bus gave no answer; SIGTERM then ends it with status 0.
+# bus gave no answer; SIGTERM then ends it, by that signal (status 143).
 bus_silent_game() {
     local log=$1
     shift
@@ -277,7 +277,7 @@ bus_silent_game() {
     fi
     kill -TERM "$pid"
     wait_for_exit "$pid" || fail "SIGTERM did not end the game ($*)"
-    [ "$exit_status" = 0 ] || fail "SIGTERM: status $exit_status ($*)"
+    [ "$exit_status" = 143 ] || fail "SIGTERM: status $exit_status ($*)"
 }
 bus_runtime=$(mktemp -d "$work/bus-runtime.XXXX")
 spawn bus_pid "$work/stopped-bus.log" dbus-daemon --session --nofork --nopidfile \
