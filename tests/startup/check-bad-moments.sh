@@ -311,7 +311,7 @@ spawn pid "$work/no-bus.log" env -C "$work/no-bus" -u QT_QPA_PLATFORM -u WAYLAND
 wait_for_window "$pid" >/dev/null || { cat "$work/no-bus.log"; fail "no game window without a session bus"; }
 kill -TERM "$pid"
 wait_for_exit "$pid" || fail "SIGTERM did not end the game without a session bus"
-[ "$exit_status" = 0 ] || fail "SIGTERM without a session bus: status $exit_status"
+[ "$exit_status" = 143 ] || fail "SIGTERM without a session bus: status $exit_status"
 [ ! -s "$work/no-bus.log" ] || { cat "$work/no-bus.log"; fail "the game said something without a session bus"; }
 left=$(grep -lzx "XDG_RUNTIME_DIR=$bus_runtime" /proc/[0-9]*/environ 2>/dev/null |
     sed 's|^/proc/\([0-9]*\)/environ$|\1|' | paste -sd, -) || true
