@@ -10,6 +10,7 @@
 #include "FramePlan.h"
 #include "FrmMain.h"
 #include "GameIdentity.h"
+#include "ScaleSettings.h"
 #include "StackLimit.h"
 #include "StandardError.h"
 #include "StandardStreams.h"
@@ -65,6 +66,10 @@ int main(int argc, char* argv[])
     }
     if (stackKiB < kStackNeededKiB) {
         SayOnStandardError(StackTooSmall(stackKiB).toStdString());
+        return EXIT_FAILURE;
+    }
+    if (const QString why = UnusableScaleSetting(); !why.isEmpty()) {
+        SayOnStandardError(why.toStdString());
         return EXIT_FAILURE;
     }
 

@@ -291,6 +291,16 @@ Das Handbuch sagt den Rest: man 6 glorvane
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in KiB (1,024 bytes), the stack&apos;s limit and what the game needs; &quot;ulimit -s&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane: Der Stack ist auf %1 KiB begrenzt (ulimit -s), das Spiel braucht %2 KiB.</translation>
     </message>
+    <message>
+        <source>glorvane: the game cannot be drawn at %1; it takes a scale factor from %2 to %3.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are numbers.</extracomment>
+        <translation>glorvane: Mit %1 kann das Spiel nicht gezeichnet werden; der Skalierungsfaktor muss zwischen %2 und %3 liegen.</translation>
+    </message>
+    <message>
+        <source>glorvane: the game cannot be drawn at %1; it takes a font DPI from %2 to %3.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are whole numbers of dots per inch.</extracomment>
+        <translation>glorvane: Mit %1 kann das Spiel nicht gezeichnet werden; die Schrift-DPI muss zwischen %2 und %3 liegen.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

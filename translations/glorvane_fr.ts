@@ -291,6 +291,16 @@ La page de manuel dit le reste&#xa0;: man 6 glorvane
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in KiB (1,024 bytes), the stack&apos;s limit and what the game needs; &quot;ulimit -s&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane&#xa0;: la pile est limitée à %1&#xa0;Kio (ulimit -s) et le jeu a besoin de %2&#xa0;Kio.</translation>
     </message>
+    <message>
+        <source>glorvane: the game cannot be drawn at %1; it takes a scale factor from %2 to %3.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are numbers.</extracomment>
+        <translation>glorvane&#xa0;: le jeu ne peut pas être dessiné avec %1&#xa0;; il accepte un facteur d&apos;échelle de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>glorvane: the game cannot be drawn at %1; it takes a font DPI from %2 to %3.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are whole numbers of dots per inch.</extracomment>
+        <translation>glorvane&#xa0;: le jeu ne peut pas être dessiné avec %1&#xa0;; il accepte une résolution de police de %2 à %3&#xa0;DPI.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

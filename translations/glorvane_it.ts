@@ -290,6 +290,16 @@ La pagina di manuale dice il resto: man 6 glorvane
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in KiB (1,024 bytes), the stack&apos;s limit and what the game needs; &quot;ulimit -s&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane: lo stack è limitato a %1 KiB (ulimit -s) e il gioco ne richiede %2 KiB.</translation>
     </message>
+    <message>
+        <source>glorvane: the game cannot be drawn at %1; it takes a scale factor from %2 to %3.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are numbers.</extracomment>
+        <translation>glorvane: il gioco non può essere disegnato con %1; accetta un fattore di scala da %2 a %3.</translation>
+    </message>
+    <message>
+        <source>glorvane: the game cannot be drawn at %1; it takes a font DPI from %2 to %3.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are whole numbers of dots per inch.</extracomment>
+        <translation>glorvane: il gioco non può essere disegnato con %1; accetta un DPI dei caratteri da %2 a %3.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

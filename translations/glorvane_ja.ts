@@ -285,6 +285,16 @@ Ctrl+P パズルを解く、Ctrl+X 終了。
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in KiB (1,024 bytes), the stack&apos;s limit and what the game needs; &quot;ulimit -s&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane: スタックが %1 KiB に制限されています (ulimit -s)。ゲームには %2 KiB が必要です。</translation>
     </message>
+    <message>
+        <source>glorvane: the game cannot be drawn at %1; it takes a scale factor from %2 to %3.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are numbers.</extracomment>
+        <translation>glorvane: %1 ではゲームを描画できません。拡大率は %2 から %3 までです。</translation>
+    </message>
+    <message>
+        <source>glorvane: the game cannot be drawn at %1; it takes a font DPI from %2 to %3.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are whole numbers of dots per inch.</extracomment>
+        <translation>glorvane: %1 ではゲームを描画できません。フォントの DPI は %2 から %3 までです。</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

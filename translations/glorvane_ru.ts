@@ -294,6 +294,16 @@ Ctrl+C — Проверить букву, Ctrl+L — Открыть букву, 
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in KiB (1,024 bytes), the stack&apos;s limit and what the game needs; &quot;ulimit -s&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane: стек ограничен %1 КиБ (ulimit -s), а игре нужно %2 КиБ.</translation>
     </message>
+    <message>
+        <source>glorvane: the game cannot be drawn at %1; it takes a scale factor from %2 to %3.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are numbers.</extracomment>
+        <translation>glorvane: игру нельзя нарисовать при %1; она принимает коэффициент масштаба от %2 до %3.</translation>
+    </message>
+    <message>
+        <source>glorvane: the game cannot be drawn at %1; it takes a font DPI from %2 to %3.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are whole numbers of dots per inch.</extracomment>
+        <translation>glorvane: игру нельзя нарисовать при %1; она принимает DPI шрифта от %2 до %3.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

@@ -285,6 +285,16 @@ Gerisini kılavuz sayfası anlatır: man 6 glorvane
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in KiB (1,024 bytes), the stack&apos;s limit and what the game needs; &quot;ulimit -s&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane: yığın %1 KiB ile sınırlı (ulimit -s) ve oyun %2 KiB gerektiriyor.</translation>
     </message>
+    <message>
+        <source>glorvane: the game cannot be drawn at %1; it takes a scale factor from %2 to %3.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are numbers.</extracomment>
+        <translation>glorvane: oyun %1 ile çizilemez; %2 ile %3 arasında bir ölçek katsayısı alır.</translation>
+    </message>
+    <message>
+        <source>glorvane: the game cannot be drawn at %1; it takes a font DPI from %2 to %3.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are whole numbers of dots per inch.</extracomment>
+        <translation>glorvane: oyun %1 ile çizilemez; %2 ile %3 arasında bir yazı tipi DPI değeri alır.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

@@ -294,6 +294,16 @@ Ctrl+P — Розв’язати головоломку, Ctrl+X — Вийти.
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in KiB (1,024 bytes), the stack&apos;s limit and what the game needs; &quot;ulimit -s&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane: стек обмежено до %1 КіБ (ulimit -s), а грі потрібно %2 КіБ.</translation>
     </message>
+    <message>
+        <source>glorvane: the game cannot be drawn at %1; it takes a scale factor from %2 to %3.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are numbers.</extracomment>
+        <translation>glorvane: гру не можна намалювати за %1; вона приймає коефіцієнт масштабу від %2 до %3.</translation>
+    </message>
+    <message>
+        <source>glorvane: the game cannot be drawn at %1; it takes a font DPI from %2 to %3.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are whole numbers of dots per inch.</extracomment>
+        <translation>glorvane: гру не можна намалювати за %1; вона приймає DPI шрифту від %2 до %3.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>
