@@ -7,6 +7,7 @@
 #include "CommandLine.h"
 #include "CreateApplication.h"
 #include "ErrorLine.h"
+#include "FileLimit.h"
 #include "FramePlan.h"
 #include "FrmMain.h"
 #include "GameIdentity.h"
@@ -51,6 +52,7 @@ int main(int argc, char* argv[])
 {
     const ClosedStreams closed = KeepStandardStreamsSafe();
     const long stackKiB = MakeRoomOnTheStack();
+    const long files = MakeRoomForFiles();
     LoadTranslations(); // sets LANGUAGE: before any thread starts
     KeepLibrariesFromWaitingOnStandardError();
     switch (const CommandLine line = ReadCommandLine(ArgumentsOf(argc, argv)); line.action) {
@@ -66,6 +68,10 @@ int main(int argc, char* argv[])
     }
     if (stackKiB < kStackNeededKiB) {
         SayOnStandardError(StackTooSmall(stackKiB).toStdString());
+        return EXIT_FAILURE;
+    }
+    if (files < kFilesNeeded) {
+        SayOnStandardError(TooFewFiles(files).toStdString());
         return EXIT_FAILURE;
     }
     if (const QString why = UnusableScaleSetting(); !why.isEmpty()) {

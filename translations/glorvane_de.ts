@@ -301,6 +301,11 @@ Das Handbuch sagt den Rest: man 6 glorvane
         <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are whole numbers of dots per inch.</extracomment>
         <translation>glorvane: Mit %1 kann das Spiel nicht gezeichnet werden; die Schrift-DPI muss zwischen %2 und %3 liegen.</translation>
     </message>
+    <message>
+        <source>glorvane: only %1 files may be open at once (ulimit -n), and the game needs %2.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are counts of files, the limit and what the game needs; &quot;ulimit -n&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane: Nur %1 Dateien dürfen gleichzeitig offen sein (ulimit -n), das Spiel braucht %2.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

@@ -301,6 +301,11 @@ La page de manuel dit le reste&#xa0;: man 6 glorvane
         <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are whole numbers of dots per inch.</extracomment>
         <translation>glorvane&#xa0;: le jeu ne peut pas être dessiné avec %1&#xa0;; il accepte une résolution de police de %2 à %3&#xa0;DPI.</translation>
     </message>
+    <message>
+        <source>glorvane: only %1 files may be open at once (ulimit -n), and the game needs %2.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are counts of files, the limit and what the game needs; &quot;ulimit -n&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane&#xa0;: seuls %1 fichiers peuvent être ouverts à la fois (ulimit -n) et le jeu en demande %2.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

@@ -295,6 +295,11 @@ Ctrl+P パズルを解く、Ctrl+X 終了。
         <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are whole numbers of dots per inch.</extracomment>
         <translation>glorvane: %1 ではゲームを描画できません。フォントの DPI は %2 から %3 までです。</translation>
     </message>
+    <message>
+        <source>glorvane: only %1 files may be open at once (ulimit -n), and the game needs %2.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are counts of files, the limit and what the game needs; &quot;ulimit -n&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane: 同時に開けるファイルは %1 個までです (ulimit -n)。ゲームには %2 個が必要です。</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

@@ -300,6 +300,11 @@ De handleiding vertelt de rest: man 6 glorvane
         <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are whole numbers of dots per inch.</extracomment>
         <translation>glorvane: het spel kan niet worden getekend bij %1; het neemt een letter-DPI van %2 tot %3.</translation>
     </message>
+    <message>
+        <source>glorvane: only %1 files may be open at once (ulimit -n), and the game needs %2.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are counts of files, the limit and what the game needs; &quot;ulimit -n&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane: er mogen maar %1 bestanden tegelijk open zijn (ulimit -n) en het spel heeft er %2 nodig.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

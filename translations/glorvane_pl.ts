@@ -304,6 +304,11 @@ Resztę opisuje strona podręcznika: man 6 glorvane
         <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are whole numbers of dots per inch.</extracomment>
         <translation>glorvane: gry nie da się narysować przy %1; przyjmuje ona DPI czcionki od %2 do %3.</translation>
     </message>
+    <message>
+        <source>glorvane: only %1 files may be open at once (ulimit -n), and the game needs %2.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are counts of files, the limit and what the game needs; &quot;ulimit -n&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane: naraz może być otwartych tylko %1 plików (ulimit -n), a gra potrzebuje %2.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

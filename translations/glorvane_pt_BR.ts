@@ -300,6 +300,11 @@ A página de manual conta o resto: man 6 glorvane
         <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are whole numbers of dots per inch.</extracomment>
         <translation>glorvane: o jogo não pode ser desenhado com %1; ele aceita um DPI de fonte de %2 a %3.</translation>
     </message>
+    <message>
+        <source>glorvane: only %1 files may be open at once (ulimit -n), and the game needs %2.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are counts of files, the limit and what the game needs; &quot;ulimit -n&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane: só podem estar abertos %1 arquivos ao mesmo tempo (ulimit -n) e o jogo precisa de %2.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

@@ -304,6 +304,11 @@ Ctrl+C — Проверить букву, Ctrl+L — Открыть букву, 
         <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are whole numbers of dots per inch.</extracomment>
         <translation>glorvane: игру нельзя нарисовать при %1; она принимает DPI шрифта от %2 до %3.</translation>
     </message>
+    <message>
+        <source>glorvane: only %1 files may be open at once (ulimit -n), and the game needs %2.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are counts of files, the limit and what the game needs; &quot;ulimit -n&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane: одновременно можно открыть только %1 файлов (ulimit -n), а игре нужно %2.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

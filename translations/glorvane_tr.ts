@@ -295,6 +295,11 @@ Gerisini kılavuz sayfası anlatır: man 6 glorvane
         <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are whole numbers of dots per inch.</extracomment>
         <translation>glorvane: oyun %1 ile çizilemez; %2 ile %3 arasında bir yazı tipi DPI değeri alır.</translation>
     </message>
+    <message>
+        <source>glorvane: only %1 files may be open at once (ulimit -n), and the game needs %2.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are counts of files, the limit and what the game needs; &quot;ulimit -n&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane: aynı anda yalnızca %1 dosya açık olabilir (ulimit -n) ve oyun %2 gerektiriyor.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

@@ -293,6 +293,11 @@ F2 新游戏，Ctrl+C 检查字母，Ctrl+L 解出字母，Ctrl+P 解出谜题�
         <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are whole numbers of dots per inch.</extracomment>
         <translation>glorvane：无法在 %1 下绘制游戏；字体 DPI 须在 %2 到 %3 之间。</translation>
     </message>
+    <message>
+        <source>glorvane: only %1 files may be open at once (ulimit -n), and the game needs %2.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are counts of files, the limit and what the game needs; &quot;ulimit -n&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane：同时只能打开 %1 个文件（ulimit -n），而游戏需要 %2 个。</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

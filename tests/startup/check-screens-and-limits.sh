@@ -10,9 +10,19 @@
 #   Qt's scale settings           QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS, QT_FONT_DPI outside
 #                                 what the game can be drawn at (on an X server without a window
 #                                 manager) are refused; 2 plays
+#   few files (prlimit --nofile)  a soft limit of 4 or 10 is raised, and the game plays; a hard one
+#                                 below 64 is refused
+#
+# The limits are a player's: as root, the check sets them for a user of its own, whom they hold
+# as they hold a player (root may raise a hard limit).
 # shellcheck disable=SC2015 # "A && B || fail": fails unless both hold, as meant
 set -euo pipefail
 game=$(readlink -f "$1")
+# No descriptor that the check was given (CTest leaves some open) counts against the game's limit.
+for fd in /proc/self/fd/*; do
+    fd=${fd##*/}
+    ((fd <= 2)) || eval "exec $fd>&-" 2>/dev/null || true
+done
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../common/checks.sh
 . "$here/../common/checks.sh"
@@ -42,6 +52,21 @@ refused() {
     echo "$1: $(cat "$log"), status 1"
 }
 
+# colours_of WINDOW: how many colours the X window's content shows.
+colours_of() {
+    xwd -silent -id "$1" | python3 -c '
+import struct, sys
+data = sys.stdin.buffer.read()
+fields = struct.unpack(">25I", data[:100])
+header, width, height, bits, line, colours = (fields[i] for i in (0, 4, 5, 11, 12, 19))
+body, size = data[header + 12 * colours:], bits // 8
+print(len({body[y * line + x * size:][:size] for y in range(height) for x in range(width)}))'
+}
+
+# drawn WINDOW: the window shows text and a button, not only what was there before it: a window
+# that is never painted shows the one or two colours beneath it.
+drawn() { (($(colours_of "$1") > 8)); }
+
 # plays WHAT: the game that run_game started shows its window, and its win box (Ctrl+P) is
 # drawn over it; then SIGTERM ends it with status 0.
 plays() {
@@ -49,11 +74,35 @@ plays() {
     window=$(wait_for_window "$pid") || { cat "$log"; fail "$1: no game window"; }
     xdotool windowfocus --sync "$window" key ctrl+p
     box=$(wait_for_window "$pid" "$window") || { cat "$log"; fail "$1: no win box"; }
-    wait_until 5 light_at "$box" 2 2 || { cat "$log"; fail "$1: the win box is not drawn"; }
+    wait_until 5 drawn "$box" || { cat "$log"; fail "$1: the win box is not drawn"; }
     kill -TERM "$pid"
     wait_for_exit "$pid" || fail "$1: SIGTERM did not end the game"
     [ "$exit_status" = 0 ] || { cat "$log"; fail "$1: SIGTERM, status $exit_status"; }
     echo "$1: the game plays, its win box drawn"
+}
+
+# as_player COMMAND...: runs COMMAND as the check's player, a user of its own when the check runs
+# as root, with a runtime folder of the player's; player_game is a copy of the program that the
+# player can reach (the build tree may be private, as a folder that mktemp made is).
+player_runtime=$work/player-runtime
+mkdir -m 700 "$player_runtime"
+player_game=$game
+as_player=()
+if [ "$(id -u)" = 0 ]; then
+    player=$((60000 + $$ % 5000))
+    chown "$player:$player" "$player_runtime"
+    chmod 755 "$work" "$work/game"
+    chmod 644 "$work/game/tags.txt"
+    player_game=$work/player-glorvane
+    cp "$game" "$player_game"
+    chmod 755 "$player_game"
+    as_player=(setpriv --reuid="$player" --regid="$player" --clear-groups)
+fi
+
+# run_player LIMIT: the game as the player under prlimit's LIMIT (--nofile=4:4, say).
+run_player() {
+    local game=$player_game
+    run_game XDG_RUNTIME_DIR="$player_runtime" -- "${as_player[@]}" prlimit "$1"
 }
 
 # Qt's scale settings, on an X server without a window manager, where Qt takes them as they are.
@@ -64,3 +113,14 @@ for setting in QT_SCALE_FACTOR=-1 QT_SCALE_FACTOR=-2 QT_SCALE_FACTOR=0 QT_SCALE_
 done
 run_game QT_SCALE_FACTOR=2
 plays QT_SCALE_FACTOR=2
+
+# Few files: Qt found no platform plugin at 4, GLib aborted at 5 to 8, and at 10 or 11 the win box
+# stayed unpainted.
+for limit in 4 8 11 63; do
+    run_player "--nofile=$limit:$limit"
+    refused "at most $limit files" "glorvane: only $limit files may be open at once \\(ulimit -n\\), and the game needs 64\\."
+done
+for soft in 4 10; do
+    run_player "--nofile=$soft:4096"
+    plays "at most $soft files (soft)"
+done
