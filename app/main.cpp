@@ -11,6 +11,7 @@
 #include "FramePlan.h"
 #include "FrmMain.h"
 #include "GameIdentity.h"
+#include "MemoryLimit.h"
 #include "ScaleSettings.h"
 #include "StackLimit.h"
 #include "StandardError.h"
@@ -72,6 +73,10 @@ int main(int argc, char* argv[])
     }
     if (files < kFilesNeeded) {
         SayOnStandardError(TooFewFiles(files).toStdString());
+        return EXIT_FAILURE;
+    }
+    if (const QString why = MemoryTooSmall(SoftMemoryLimits()); !why.isEmpty()) {
+        SayOnStandardError(why.toStdString());
         return EXIT_FAILURE;
     }
     if (const QString why = UnusableScaleSetting(); !why.isEmpty()) {

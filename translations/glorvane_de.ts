@@ -306,6 +306,16 @@ Das Handbuch sagt den Rest: man 6 glorvane
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are counts of files, the limit and what the game needs; &quot;ulimit -n&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane: Nur %1 Dateien dürfen gleichzeitig offen sein (ulimit -n), das Spiel braucht %2.</translation>
     </message>
+    <message>
+        <source>glorvane: the address space is limited to %1 MiB (ulimit -v), and the game needs %2 MiB.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit and what the game needs; &quot;ulimit -v&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane: Der Adressraum ist auf %1 MiB begrenzt (ulimit -v), das Spiel braucht %2 MiB.</translation>
+    </message>
+    <message>
+        <source>glorvane: the data segment is limited to %1 MiB (ulimit -d), and the game needs %2 MiB.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit on the memory that the game writes to, and what it needs; &quot;ulimit -d&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane: Das Datensegment ist auf %1 MiB begrenzt (ulimit -d), das Spiel braucht %2 MiB.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

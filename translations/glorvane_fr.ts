@@ -306,6 +306,16 @@ La page de manuel dit le reste&#xa0;: man 6 glorvane
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are counts of files, the limit and what the game needs; &quot;ulimit -n&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane&#xa0;: seuls %1 fichiers peuvent être ouverts à la fois (ulimit -n) et le jeu en demande %2.</translation>
     </message>
+    <message>
+        <source>glorvane: the address space is limited to %1 MiB (ulimit -v), and the game needs %2 MiB.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit and what the game needs; &quot;ulimit -v&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane&#xa0;: l&apos;espace d&apos;adressage est limité à %1&#xa0;Mio (ulimit -v) et le jeu a besoin de %2&#xa0;Mio.</translation>
+    </message>
+    <message>
+        <source>glorvane: the data segment is limited to %1 MiB (ulimit -d), and the game needs %2 MiB.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit on the memory that the game writes to, and what it needs; &quot;ulimit -d&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane&#xa0;: le segment de données est limité à %1&#xa0;Mio (ulimit -d) et le jeu a besoin de %2&#xa0;Mio.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

@@ -300,6 +300,16 @@ Ctrl+P パズルを解く、Ctrl+X 終了。
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are counts of files, the limit and what the game needs; &quot;ulimit -n&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane: 同時に開けるファイルは %1 個までです (ulimit -n)。ゲームには %2 個が必要です。</translation>
     </message>
+    <message>
+        <source>glorvane: the address space is limited to %1 MiB (ulimit -v), and the game needs %2 MiB.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit and what the game needs; &quot;ulimit -v&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane: アドレス空間が %1 MiB に制限されています (ulimit -v)。ゲームには %2 MiB が必要です。</translation>
+    </message>
+    <message>
+        <source>glorvane: the data segment is limited to %1 MiB (ulimit -d), and the game needs %2 MiB.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit on the memory that the game writes to, and what it needs; &quot;ulimit -d&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane: データセグメントが %1 MiB に制限されています (ulimit -d)。ゲームには %2 MiB が必要です。</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

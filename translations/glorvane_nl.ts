@@ -305,6 +305,16 @@ De handleiding vertelt de rest: man 6 glorvane
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are counts of files, the limit and what the game needs; &quot;ulimit -n&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane: er mogen maar %1 bestanden tegelijk open zijn (ulimit -n) en het spel heeft er %2 nodig.</translation>
     </message>
+    <message>
+        <source>glorvane: the address space is limited to %1 MiB (ulimit -v), and the game needs %2 MiB.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit and what the game needs; &quot;ulimit -v&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane: de adresruimte is beperkt tot %1 MiB (ulimit -v) en het spel heeft %2 MiB nodig.</translation>
+    </message>
+    <message>
+        <source>glorvane: the data segment is limited to %1 MiB (ulimit -d), and the game needs %2 MiB.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit on the memory that the game writes to, and what it needs; &quot;ulimit -d&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane: het datasegment is beperkt tot %1 MiB (ulimit -d) en het spel heeft %2 MiB nodig.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

@@ -309,6 +309,16 @@ Resztę opisuje strona podręcznika: man 6 glorvane
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are counts of files, the limit and what the game needs; &quot;ulimit -n&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane: naraz może być otwartych tylko %1 plików (ulimit -n), a gra potrzebuje %2.</translation>
     </message>
+    <message>
+        <source>glorvane: the address space is limited to %1 MiB (ulimit -v), and the game needs %2 MiB.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit and what the game needs; &quot;ulimit -v&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane: przestrzeń adresowa jest ograniczona do %1 MiB (ulimit -v), a gra potrzebuje %2 MiB.</translation>
+    </message>
+    <message>
+        <source>glorvane: the data segment is limited to %1 MiB (ulimit -d), and the game needs %2 MiB.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit on the memory that the game writes to, and what it needs; &quot;ulimit -d&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane: segment danych jest ograniczony do %1 MiB (ulimit -d), a gra potrzebuje %2 MiB.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

@@ -300,6 +300,16 @@ Gerisini kılavuz sayfası anlatır: man 6 glorvane
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are counts of files, the limit and what the game needs; &quot;ulimit -n&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane: aynı anda yalnızca %1 dosya açık olabilir (ulimit -n) ve oyun %2 gerektiriyor.</translation>
     </message>
+    <message>
+        <source>glorvane: the address space is limited to %1 MiB (ulimit -v), and the game needs %2 MiB.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit and what the game needs; &quot;ulimit -v&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane: adres alanı %1 MiB ile sınırlı (ulimit -v) ve oyun %2 MiB gerektiriyor.</translation>
+    </message>
+    <message>
+        <source>glorvane: the data segment is limited to %1 MiB (ulimit -d), and the game needs %2 MiB.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit on the memory that the game writes to, and what it needs; &quot;ulimit -d&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane: veri kesimi %1 MiB ile sınırlı (ulimit -d) ve oyun %2 MiB gerektiriyor.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

@@ -309,6 +309,16 @@ Ctrl+P — Розв’язати головоломку, Ctrl+X — Вийти.
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are counts of files, the limit and what the game needs; &quot;ulimit -n&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane: одночасно можна відкрити лише %1 файлів (ulimit -n), а грі потрібно %2.</translation>
     </message>
+    <message>
+        <source>glorvane: the address space is limited to %1 MiB (ulimit -v), and the game needs %2 MiB.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit and what the game needs; &quot;ulimit -v&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane: адресний простір обмежено до %1 МіБ (ulimit -v), а грі потрібно %2 МіБ.</translation>
+    </message>
+    <message>
+        <source>glorvane: the data segment is limited to %1 MiB (ulimit -d), and the game needs %2 MiB.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit on the memory that the game writes to, and what it needs; &quot;ulimit -d&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane: сегмент даних обмежено до %1 МіБ (ulimit -d), а грі потрібно %2 МіБ.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

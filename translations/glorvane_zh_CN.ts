@@ -298,6 +298,16 @@ F2 新游戏，Ctrl+C 检查字母，Ctrl+L 解出字母，Ctrl+P 解出谜题�
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are counts of files, the limit and what the game needs; &quot;ulimit -n&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane：同时只能打开 %1 个文件（ulimit -n），而游戏需要 %2 个。</translation>
     </message>
+    <message>
+        <source>glorvane: the address space is limited to %1 MiB (ulimit -v), and the game needs %2 MiB.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit and what the game needs; &quot;ulimit -v&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane：地址空间被限制为 %1 MiB（ulimit -v），而游戏需要 %2 MiB。</translation>
+    </message>
+    <message>
+        <source>glorvane: the data segment is limited to %1 MiB (ulimit -d), and the game needs %2 MiB.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit on the memory that the game writes to, and what it needs; &quot;ulimit -d&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane：数据段被限制为 %1 MiB（ulimit -d），而游戏需要 %2 MiB。</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

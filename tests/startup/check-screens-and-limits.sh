@@ -12,6 +12,9 @@
 #                                 manager) are refused; 2 plays
 #   few files (prlimit --nofile)  a soft limit of 4 or 10 is raised, and the game plays; a hard one
 #                                 below 64 is refused
+#   little memory (prlimit --as,  an address space below 1 GiB, or a data segment below 256 MiB,
+#   --data)                       soft or hard, is refused before anything can fail for want of
+#                                 it (skipped under AddressSanitizer, which reserves terabytes)
 #
 # The limits are a player's: as root, the check sets them for a user of its own, whom they hold
 # as they hold a player (root may raise a hard limit).
@@ -99,10 +102,10 @@ if [ "$(id -u)" = 0 ]; then
     as_player=(setpriv --reuid="$player" --regid="$player" --clear-groups)
 fi
 
-# run_player LIMIT: the game as the player under prlimit's LIMIT (--nofile=4:4, say).
+# run_player LIMIT...: the game as the player under prlimit's LIMITs (--nofile=4:4, say).
 run_player() {
     local game=$player_game
-    run_game XDG_RUNTIME_DIR="$player_runtime" -- "${as_player[@]}" prlimit "$1"
+    run_game XDG_RUNTIME_DIR="$player_runtime" -- "${as_player[@]}" prlimit "$@"
 }
 
 # Qt's scale settings, on an X server without a window manager, where Qt takes them as they are.
@@ -124,3 +127,18 @@ for soft in 4 10; do
     run_player "--nofile=$soft:4096"
     plays "at most $soft files (soft)"
 done
+
+# Little memory: at an address space of about 228 MiB the game crashed in LayOutBoard, saying
+# nothing; at 230 to 240 MiB it said that no game could start, then aborted in its box.
+if ldd "$game" | grep -q libasan; then
+    echo "skipped: limits on memory, which AddressSanitizer cannot run under"
+else
+    mib=$((1 << 20))
+    for limit in --as=$((228 * mib)):$((228 * mib)) --as=$((232 * mib)):$((232 * mib)) \
+        --as=$((240 * mib)): --as=$((1023 * mib)): --data=$((16 * mib)):$((16 * mib)); do
+        run_player "$limit"
+        refused "prlimit $limit" "glorvane: the (address space|data segment) is limited to [0-9]+ MiB \\(ulimit -[vd]\\), and the game needs [0-9]+ MiB\\."
+    done
+    run_player --as=$((1024 * mib)) --data=$((256 * mib))
+    plays "an address space of 1 GiB and a data segment of 256 MiB"
+fi
