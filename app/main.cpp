@@ -21,6 +21,7 @@
 #include "TeardownDeadline.h"
 #include "TopLevel.h"
 #include "Translations.h"
+#include "WindowPainting.h"
 
 #include <QLibraryInfo>
 
@@ -94,6 +95,10 @@ int main(int argc, char* argv[])
     const auto app = CreateApplication(plan.platform, desktop.chosenPlatform);
     InstallTranslations();
     SetGameIdentity();
+    if (const QString why = WhyWindowsCannotBePainted(); !why.isEmpty()) {
+        SayOnStandardError(why.toStdString());
+        return EXIT_FAILURE;
+    }
     FollowColourScheme();
     CloseOnSignals();
     const Frame frame = FrameFor(plan, QGuiApplication::platformName().toLatin1());

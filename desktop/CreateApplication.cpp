@@ -7,6 +7,7 @@
 #include "Translations.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
@@ -44,21 +45,25 @@ QString Say(const char* text)
 // The player's QT_QPA_PLATFORM, for WhyNoStart.
 QByteArray chosenPlatform;
 
+QString NoDisplay()
+{
+    const QString chosen = QString::fromLocal8Bit(chosenPlatform);
+    if (chosen.isEmpty())
+        return Say(QT_TRANSLATE_NOOP("StartUp", "Glorvane needs a graphical desktop: no X11 "
+                                                "or Wayland display was found."));
+    return Say(QT_TRANSLATE_NOOP("StartUp", "Glorvane needs a graphical desktop: no X11 or "
+                                            "Wayland display was found for "
+                                            "QT_QPA_PLATFORM=%1."))
+        .arg(chosen);
+}
+
 // Why Qt could not start, in one line, from its messages on the way and its fatal one.
 QString WhyNoStart(const QString& lastWords)
 {
-    const QString chosen = QString::fromLocal8Bit(chosenPlatform);
     if (Said("qt.qpa.xcb", QStringLiteral("could not connect to display")) ||
         Said(nullptr, QStringLiteral("Failed to create wl_display")) ||
-        !Said("qt.qpa.plugin", QStringLiteral("Could not"))) {
-        if (chosen.isEmpty())
-            return Say(QT_TRANSLATE_NOOP("StartUp", "Glorvane needs a graphical desktop: no X11 "
-                                                    "or Wayland display was found."));
-        return Say(QT_TRANSLATE_NOOP("StartUp", "Glorvane needs a graphical desktop: no X11 or "
-                                                "Wayland display was found for "
-                                                "QT_QPA_PLATFORM=%1."))
-            .arg(chosen);
-    }
+        !Said("qt.qpa.plugin", QStringLiteral("Could not")))
+        return NoDisplay();
     static const QRegularExpression plugins(
         QStringLiteral("Available platform plugins are: ([^\\n]*?)\\.?\\s*$"));
     const QRegularExpressionMatch available = plugins.match(lastWords);
@@ -79,6 +84,29 @@ QString WhyNoStart(const QString& lastWords)
                                             "(QT_DEBUG_PLUGINS=1 tells why); the platform plugins "
                                             "installed are: %2."))
         .arg(plugin, installed);
+}
+
+// Qt's Wayland client has no shell for its windows (QT_WAYLAND_SHELL_INTEGRATION names none that
+// the compositor offers): none will ever show. Qt finds out as the first window shows.
+bool IsNoShell(const QMessageLogContext& context, const QString& text)
+{
+    return qstrcmp(context.category, "qt.qpa.wayland") == 0 &&
+           text.startsWith(QLatin1String("Loading shell integration failed"));
+}
+
+// Says Qt's message once the application exists, or ends the process where no window can show.
+void SayOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (IsNoShell(context, text)) {
+        SayOnStandardError(Say(QT_TRANSLATE_NOOP("StartUp", "Glorvane cannot start: Qt found no "
+                                                            "Wayland shell for its windows that "
+                                                            "the compositor offers "
+                                                            "(QT_WAYLAND_SHELL_INTEGRATION names "
+                                                            "the ones it tries)."))
+                               .toStdString());
+        std::_Exit(EXIT_FAILURE);
+    }
+    SayQtMessage(type, context, text);
 }
 
 // Whether Qt's message says why a platform did not start: held, as WhyNoStart's line stands for
@@ -136,12 +164,16 @@ std::unique_ptr<QApplication> CreateApplication(const QByteArray& platform,
 
     qInstallMessageHandler(HoldOrEnd);
     auto app = std::make_unique<QApplication>(count, arguments);
-    qInstallMessageHandler(SayQtMessage);
-    // A platform started after all (the second of two, say): what Qt said of the first.
+    qInstallMessageHandler(SayOrEnd);
     const std::lock_guard lock(heldMutex);
+    if (QGuiApplication::screens().isEmpty()) { // linuxfb without a frame buffer, say
+        SayOnStandardError(NoDisplay().toStdString());
+        std::_Exit(EXIT_FAILURE);
+    }
+    // A platform started after all (the second of two, say): what Qt said of the first.
     for (const HeldMessage& message : std::as_const(held)) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
-        SayQtMessage(message.type, context, message.text);
+        SayOrEnd(message.type, context, message.text);
     }
     held.clear();
     return app;

@@ -15,8 +15,11 @@
 // Where no platform starts, Qt would abort with a long story; instead the process ends with
 // status 1 and one line on standard error that says why: no display (no DISPLAY, a dead X
 // server, no Wayland socket), or a platform plugin that is not installed or cannot be loaded,
-// with those that are. What Qt said of a platform that did not start is said once another has
-// started. Qt's other messages go to standard error at once (SayQtMessage), from whatever thread:
-// Qt may end the process right after one. Call it once.
+// with those that are. A platform that starts without a screen (linuxfb without a frame buffer)
+// is no display either; Qt has said why before. What Qt said of a platform that did not start is
+// said once another has started. Qt's other messages go to standard error at once (SayQtMessage),
+// from whatever thread: Qt may end the process right after one. Where Qt's Wayland client finds
+// no shell for its windows, as the first one shows, the process ends the same way: none would
+// ever show. Call it once.
 std::unique_ptr<QApplication> CreateApplication(const QByteArray& platform,
                                                 const QByteArray& chosenPlatform);

@@ -316,6 +316,15 @@ Das Handbuch sagt den Rest: man 6 glorvane
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit on the memory that the game writes to, and what it needs; &quot;ulimit -d&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane: Das Datensegment ist auf %1 MiB begrenzt (ulimit -d), das Spiel braucht %2 MiB.</translation>
     </message>
+    <message>
+        <source>Glorvane cannot start: Qt cannot draw on an X screen of %1-bit colour; a depth of 24 bits works.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is a number of bits.</extracomment>
+        <translation>Glorvane kann nicht starten: Qt kann auf einem X-Bildschirm mit %1-Bit-Farbe nicht zeichnen; eine Farbtiefe von 24 Bit geht.</translation>
+    </message>
+    <message>
+        <source>Glorvane cannot start: Qt found no Wayland shell for its windows that the compositor offers (QT_WAYLAND_SHELL_INTEGRATION names the ones it tries).</source>
+        <translation>Glorvane kann nicht starten: Qt fand für seine Fenster keine Wayland-Shell, die der Compositor anbietet (QT_WAYLAND_SHELL_INTEGRATION nennt die, die es versucht).</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

@@ -315,6 +315,15 @@ La página del manual cuenta el resto: man 6 glorvane
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit on the memory that the game writes to, and what it needs; &quot;ulimit -d&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane: el segmento de datos está limitado a %1 MiB (ulimit -d) y el juego necesita %2 MiB.</translation>
     </message>
+    <message>
+        <source>Glorvane cannot start: Qt cannot draw on an X screen of %1-bit colour; a depth of 24 bits works.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is a number of bits.</extracomment>
+        <translation>Glorvane no puede iniciarse: Qt no puede dibujar en una pantalla X de color de %1 bits; una profundidad de 24 bits funciona.</translation>
+    </message>
+    <message>
+        <source>Glorvane cannot start: Qt found no Wayland shell for its windows that the compositor offers (QT_WAYLAND_SHELL_INTEGRATION names the ones it tries).</source>
+        <translation>Glorvane no puede iniciarse: Qt no encontró para sus ventanas ningún shell de Wayland que ofrezca el compositor (QT_WAYLAND_SHELL_INTEGRATION indica los que prueba).</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

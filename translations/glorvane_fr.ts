@@ -316,6 +316,15 @@ La page de manuel dit le reste&#xa0;: man 6 glorvane
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit on the memory that the game writes to, and what it needs; &quot;ulimit -d&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane&#xa0;: le segment de données est limité à %1&#xa0;Mio (ulimit -d) et le jeu a besoin de %2&#xa0;Mio.</translation>
     </message>
+    <message>
+        <source>Glorvane cannot start: Qt cannot draw on an X screen of %1-bit colour; a depth of 24 bits works.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is a number of bits.</extracomment>
+        <translation>Glorvane ne peut pas démarrer&#xa0;: Qt ne peut pas dessiner sur un écran X en couleurs %1&#xa0;bits&#xa0;; une profondeur de 24&#xa0;bits convient.</translation>
+    </message>
+    <message>
+        <source>Glorvane cannot start: Qt found no Wayland shell for its windows that the compositor offers (QT_WAYLAND_SHELL_INTEGRATION names the ones it tries).</source>
+        <translation>Glorvane ne peut pas démarrer&#xa0;: Qt n&apos;a trouvé pour ses fenêtres aucun shell Wayland que le compositeur propose (QT_WAYLAND_SHELL_INTEGRATION nomme ceux qu&apos;il essaie).</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

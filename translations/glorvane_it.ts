@@ -315,6 +315,15 @@ La pagina di manuale dice il resto: man 6 glorvane
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit on the memory that the game writes to, and what it needs; &quot;ulimit -d&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane: il segmento dati è limitato a %1 MiB (ulimit -d) e il gioco ne richiede %2 MiB.</translation>
     </message>
+    <message>
+        <source>Glorvane cannot start: Qt cannot draw on an X screen of %1-bit colour; a depth of 24 bits works.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is a number of bits.</extracomment>
+        <translation>Glorvane non può avviarsi: Qt non può disegnare su uno schermo X a colori a %1 bit; una profondità di 24 bit funziona.</translation>
+    </message>
+    <message>
+        <source>Glorvane cannot start: Qt found no Wayland shell for its windows that the compositor offers (QT_WAYLAND_SHELL_INTEGRATION names the ones it tries).</source>
+        <translation>Glorvane non può avviarsi: Qt non ha trovato per le sue finestre nessuna shell Wayland offerta dal compositor (QT_WAYLAND_SHELL_INTEGRATION indica quelle che prova).</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

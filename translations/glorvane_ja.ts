@@ -310,6 +310,15 @@ Ctrl+P パズルを解く、Ctrl+X 終了。
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit on the memory that the game writes to, and what it needs; &quot;ulimit -d&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane: データセグメントが %1 MiB に制限されています (ulimit -d)。ゲームには %2 MiB が必要です。</translation>
     </message>
+    <message>
+        <source>Glorvane cannot start: Qt cannot draw on an X screen of %1-bit colour; a depth of 24 bits works.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is a number of bits.</extracomment>
+        <translation>Glorvane を起動できません: Qt は %1 ビットカラーの X 画面には描画できません。24 ビットの色深度なら動作します。</translation>
+    </message>
+    <message>
+        <source>Glorvane cannot start: Qt found no Wayland shell for its windows that the compositor offers (QT_WAYLAND_SHELL_INTEGRATION names the ones it tries).</source>
+        <translation>Glorvane を起動できません: コンポジターが提供する Wayland シェルのうち、Qt がウィンドウに使えるものが見つかりませんでした（試すシェルは QT_WAYLAND_SHELL_INTEGRATION で指定します）。</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

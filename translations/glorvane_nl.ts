@@ -315,6 +315,15 @@ De handleiding vertelt de rest: man 6 glorvane
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit on the memory that the game writes to, and what it needs; &quot;ulimit -d&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane: het datasegment is beperkt tot %1 MiB (ulimit -d) en het spel heeft %2 MiB nodig.</translation>
     </message>
+    <message>
+        <source>Glorvane cannot start: Qt cannot draw on an X screen of %1-bit colour; a depth of 24 bits works.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is a number of bits.</extracomment>
+        <translation>Glorvane kan niet starten: Qt kan niet tekenen op een X-scherm met %1-bits kleur; een kleurdiepte van 24 bits werkt.</translation>
+    </message>
+    <message>
+        <source>Glorvane cannot start: Qt found no Wayland shell for its windows that the compositor offers (QT_WAYLAND_SHELL_INTEGRATION names the ones it tries).</source>
+        <translation>Glorvane kan niet starten: Qt vond voor zijn vensters geen Wayland-shell die de compositor aanbiedt (QT_WAYLAND_SHELL_INTEGRATION noemt de shells die het probeert).</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

@@ -319,6 +319,15 @@ Resztę opisuje strona podręcznika: man 6 glorvane
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit on the memory that the game writes to, and what it needs; &quot;ulimit -d&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane: segment danych jest ograniczony do %1 MiB (ulimit -d), a gra potrzebuje %2 MiB.</translation>
     </message>
+    <message>
+        <source>Glorvane cannot start: Qt cannot draw on an X screen of %1-bit colour; a depth of 24 bits works.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is a number of bits.</extracomment>
+        <translation>Nie można uruchomić Glorvane: Qt nie potrafi rysować na ekranie X z kolorem %1-bitowym; głębia 24 bitów działa.</translation>
+    </message>
+    <message>
+        <source>Glorvane cannot start: Qt found no Wayland shell for its windows that the compositor offers (QT_WAYLAND_SHELL_INTEGRATION names the ones it tries).</source>
+        <translation>Nie można uruchomić Glorvane: Qt nie znalazło dla swoich okien żadnej powłoki Wayland oferowanej przez kompozytor (QT_WAYLAND_SHELL_INTEGRATION wskazuje te, które próbuje).</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

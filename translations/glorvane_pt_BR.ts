@@ -315,6 +315,15 @@ A página de manual conta o resto: man 6 glorvane
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit on the memory that the game writes to, and what it needs; &quot;ulimit -d&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane: o segmento de dados está limitado a %1 MiB (ulimit -d) e o jogo precisa de %2 MiB.</translation>
     </message>
+    <message>
+        <source>Glorvane cannot start: Qt cannot draw on an X screen of %1-bit colour; a depth of 24 bits works.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is a number of bits.</extracomment>
+        <translation>O Glorvane não pode iniciar: o Qt não consegue desenhar numa tela X de cor de %1 bits; uma profundidade de 24 bits funciona.</translation>
+    </message>
+    <message>
+        <source>Glorvane cannot start: Qt found no Wayland shell for its windows that the compositor offers (QT_WAYLAND_SHELL_INTEGRATION names the ones it tries).</source>
+        <translation>O Glorvane não pode iniciar: o Qt não encontrou para suas janelas nenhum shell do Wayland oferecido pelo compositor (QT_WAYLAND_SHELL_INTEGRATION indica os que ele tenta).</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

@@ -319,6 +319,15 @@ Ctrl+C — Проверить букву, Ctrl+L — Открыть букву, 
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit on the memory that the game writes to, and what it needs; &quot;ulimit -d&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane: сегмент данных ограничен %1 МиБ (ulimit -d), а игре нужно %2 МиБ.</translation>
     </message>
+    <message>
+        <source>Glorvane cannot start: Qt cannot draw on an X screen of %1-bit colour; a depth of 24 bits works.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is a number of bits.</extracomment>
+        <translation>Не удаётся запустить Glorvane: Qt не может рисовать на экране X с %1-битным цветом; глубина цвета 24 бита подходит.</translation>
+    </message>
+    <message>
+        <source>Glorvane cannot start: Qt found no Wayland shell for its windows that the compositor offers (QT_WAYLAND_SHELL_INTEGRATION names the ones it tries).</source>
+        <translation>Не удаётся запустить Glorvane: Qt не нашёл для своих окон ни одной оболочки Wayland, которую предлагает композитор (QT_WAYLAND_SHELL_INTEGRATION называет те, что он пробует).</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

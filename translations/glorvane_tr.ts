@@ -310,6 +310,15 @@ Gerisini kılavuz sayfası anlatır: man 6 glorvane
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit on the memory that the game writes to, and what it needs; &quot;ulimit -d&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane: veri kesimi %1 MiB ile sınırlı (ulimit -d) ve oyun %2 MiB gerektiriyor.</translation>
     </message>
+    <message>
+        <source>Glorvane cannot start: Qt cannot draw on an X screen of %1-bit colour; a depth of 24 bits works.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is a number of bits.</extracomment>
+        <translation>Glorvane başlatılamıyor: Qt, %1 bit renkli bir X ekranına çizemez; 24 bit renk derinliği çalışır.</translation>
+    </message>
+    <message>
+        <source>Glorvane cannot start: Qt found no Wayland shell for its windows that the compositor offers (QT_WAYLAND_SHELL_INTEGRATION names the ones it tries).</source>
+        <translation>Glorvane başlatılamıyor: Qt, pencereleri için birleştiricinin sunduğu bir Wayland kabuğu bulamadı (denediklerini QT_WAYLAND_SHELL_INTEGRATION belirtir).</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

@@ -319,6 +319,15 @@ Ctrl+P — Розв’язати головоломку, Ctrl+X — Вийти.
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit on the memory that the game writes to, and what it needs; &quot;ulimit -d&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane: сегмент даних обмежено до %1 МіБ (ulimit -d), а грі потрібно %2 МіБ.</translation>
     </message>
+    <message>
+        <source>Glorvane cannot start: Qt cannot draw on an X screen of %1-bit colour; a depth of 24 bits works.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is a number of bits.</extracomment>
+        <translation>Не вдається запустити Glorvane: Qt не може малювати на екрані X з %1-бітним кольором; глибина кольору 24 біти підходить.</translation>
+    </message>
+    <message>
+        <source>Glorvane cannot start: Qt found no Wayland shell for its windows that the compositor offers (QT_WAYLAND_SHELL_INTEGRATION names the ones it tries).</source>
+        <translation>Не вдається запустити Glorvane: Qt не знайшов для своїх вікон жодної оболонки Wayland, яку пропонує композитор (QT_WAYLAND_SHELL_INTEGRATION називає ті, що він пробує).</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

@@ -308,6 +308,15 @@ F2 新游戏，Ctrl+C 检查字母，Ctrl+L 解出字母，Ctrl+P 解出谜题�
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit on the memory that the game writes to, and what it needs; &quot;ulimit -d&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
         <translation>glorvane：数据段被限制为 %1 MiB（ulimit -d），而游戏需要 %2 MiB。</translation>
     </message>
+    <message>
+        <source>Glorvane cannot start: Qt cannot draw on an X screen of %1-bit colour; a depth of 24 bits works.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is a number of bits.</extracomment>
+        <translation>Glorvane 无法启动：Qt 无法在 %1 位色彩的 X 屏幕上绘制；24 位色深可以。</translation>
+    </message>
+    <message>
+        <source>Glorvane cannot start: Qt found no Wayland shell for its windows that the compositor offers (QT_WAYLAND_SHELL_INTEGRATION names the ones it tries).</source>
+        <translation>Glorvane 无法启动：Qt 没有为其窗口找到合成器提供的 Wayland shell（QT_WAYLAND_SHELL_INTEGRATION 指定它尝试的 shell）。</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

@@ -44,6 +44,9 @@ TEST(CreateApplicationTest, saysWhyNoPlatformStartsOrWhatTheOnesBeforeItSaid)
         {"no display for the player's platform", "", "xcb", 1,
          "^Glorvane needs a graphical desktop: no X11 or Wayland display was found for "
          "QT_QPA_PLATFORM=xcb\\.\n$"},
+        // Qt starts it, and says why it found no screen before the game's line.
+        {"a platform without a screen", "linuxfb:fb=/nonexistent", "", 1,
+         "\nGlorvane needs a graphical desktop: no X11 or Wayland display was found\\.\n$"},
     };
     for (const StartCase& c : cases)
         EXPECT_EXIT(Start(c), ::testing::ExitedWithCode(c.status), c.said) << c.name;

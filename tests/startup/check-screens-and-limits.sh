@@ -7,6 +7,12 @@
 # it ends at once with one line on standard error that says why, and status 1: never a core, nor
 # a process without a usable window.
 #
+#   an X screen of 8-bit colour  refused (Qt's X11 plugin cannot draw there, and crashed); 16
+#                                 bits plays
+#   linuxfb without a frame       ends at once, Qt's words on the frame buffer, then the game's
+#   buffer                        line: no display
+#   a Wayland shell that Qt has   QT_WAYLAND_SHELL_INTEGRATION=garbage on weston: Qt's word on the
+#   not                           shell, then the game's line
 #   Qt's scale settings           QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS, QT_FONT_DPI outside
 #                                 what the game can be drawn at (on an X server without a window
 #                                 manager) are refused; 2 plays
@@ -108,6 +114,35 @@ run_player() {
     run_game XDG_RUNTIME_DIR="$player_runtime" -- "${as_player[@]}" prlimit "$@"
 }
 
+# ends_with WHAT LINE: the game that run_game started ends within twenty seconds with status 1,
+# and its standard error's last line is LINE (an extended regular expression), where Qt has said
+# why before it.
+ends_with() {
+    wait_for_exit "$pid" || { cat "$log"; fail "$1: the game did not end"; }
+    [ "$exit_status" = 1 ] || { cat "$log"; fail "$1: status $exit_status"; }
+    tail -n 1 "$log" | grep -qxE "$2" || { cat "$log"; fail "$1: not the line"; }
+    echo "$1: $(tail -n 1 "$log"), status 1"
+}
+
+# X screens of 8 and 16 bits a pixel (the last -screen 0 stands).
+x24=$DISPLAY
+start_xvfb 1024x768 -screen 0 1024x768x8
+run_game
+refused "an X screen of 8-bit colour" "Glorvane cannot start: Qt cannot draw on an X screen of 8-bit colour; a depth of 24 bits works\\."
+start_xvfb 1024x768 -screen 0 1024x768x16
+run_game
+plays "an X screen of 16-bit colour"
+DISPLAY=$x24
+
+# Qt's linuxfb, where there is no frame buffer: it aborted for want of a screen.
+run_game QT_QPA_PLATFORM=linuxfb:fb=/dev/no-such-fb
+ends_with "linuxfb without a frame buffer" "Glorvane needs a graphical desktop: no X11 or Wayland display was found for QT_QPA_PLATFORM=linuxfb:fb=/dev/no-such-fb\\."
+
+# A Wayland shell that Qt has not: the game ran without a window until it was killed.
+start_weston glorvane-shell
+run_game -u DISPLAY WAYLAND_DISPLAY=glorvane-shell QT_WAYLAND_SHELL_INTEGRATION=garbage
+ends_with "QT_WAYLAND_SHELL_INTEGRATION=garbage" "Glorvane cannot start: Qt found no Wayland shell for its windows that the compositor offers \\(QT_WAYLAND_SHELL_INTEGRATION names the ones it tries\\)\\."
+
 # Qt's scale settings, on an X server without a window manager, where Qt takes them as they are.
 for setting in QT_SCALE_FACTOR=-1 QT_SCALE_FACTOR=-2 QT_SCALE_FACTOR=0 QT_SCALE_FACTOR=nan \
     QT_SCALE_FACTOR=inf QT_SCALE_FACTOR=1e9 QT_SCREEN_SCALE_FACTORS=1e308 QT_FONT_DPI=99999999; do
@@ -142,3 +177,4 @@ else
     run_player --as=$((1024 * mib)) --data=$((256 * mib))
     plays "an address space of 1 GiB and a data segment of 256 MiB"
 fi
+
