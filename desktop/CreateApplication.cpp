@@ -7,6 +7,8 @@
 #include "Translations.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QList>
 #include <QRegularExpression>
@@ -125,13 +127,32 @@ bool IsQtsLocaleNotice(QtMsgType type, const QString& text)
     return type == QtWarningMsg && text.startsWith(QLatin1String("Detected locale \""));
 }
 
+// Qt 6.4 looks for a file in the runtime folder as the application is created and, where
+// XDG_RUNTIME_DIR is not set, makes a folder of its own for it, runtime-<user> in the temporary
+// folder, with a warning that names it before it makes it. The game needs no runtime folder and
+// writes no file: the folder that Qt made is removed (unless it is there already, or is no
+// longer empty), and the warning dropped.
+QString madeRuntimeFolder;
+
+bool IsQtsOwnRuntimeFolder(QtMsgType type, const QString& text)
+{
+    static const QRegularExpression notice(
+        QStringLiteral("^QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '(.*)'$"));
+    const QRegularExpressionMatch named = notice.match(text);
+    if (type != QtWarningMsg || !named.hasMatch())
+        return false;
+    if (!QFileInfo::exists(named.captured(1)))
+        madeRuntimeFolder = named.captured(1);
+    return true;
+}
+
 void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
         SayOnStandardError(WhyNoStart(text).toStdString());
         std::_Exit(EXIT_FAILURE);
     }
-    if (IsQtsLocaleNotice(type, text))
+    if (IsQtsLocaleNotice(type, text) || IsQtsOwnRuntimeFolder(type, text))
         return;
     // Any other is said at once: Qt may end the process right after it, from any thread (a broken
     // Wayland connection), and nothing held would be said then.
@@ -165,6 +186,8 @@ std::unique_ptr<QApplication> CreateApplication(const QByteArray& platform,
     qInstallMessageHandler(HoldOrEnd);
     auto app = std::make_unique<QApplication>(count, arguments);
     qInstallMessageHandler(SayOrEnd);
+    if (!madeRuntimeFolder.isEmpty())
+        QDir().rmdir(madeRuntimeFolder);
     const std::lock_guard lock(heldMutex);
     if (QGuiApplication::screens().isEmpty()) { // linuxfb without a frame buffer, say
         SayOnStandardError(NoDisplay().toStdString());

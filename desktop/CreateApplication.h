@@ -20,6 +20,8 @@
 // said once another has started. Qt's other messages go to standard error at once (SayQtMessage),
 // from whatever thread: Qt may end the process right after one. Where Qt's Wayland client finds
 // no shell for its windows, as the first one shows, the process ends the same way: none would
-// ever show. Call it once.
+// ever show. Where XDG_RUNTIME_DIR is not set, Qt 6.4 makes a runtime folder of its own in the
+// temporary folder, with an English warning: the folder is removed, and the warning dropped.
+// Call it once.
 std::unique_ptr<QApplication> CreateApplication(const QByteArray& platform,
                                                 const QByteArray& chosenPlatform);

@@ -3,11 +3,15 @@
 
 #include "CreateApplication.h"
 
+#include "TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -50,6 +54,23 @@ TEST(CreateApplicationTest, saysWhyNoPlatformStartsOrWhatTheOnesBeforeItSaid)
     };
     for (const StartCase& c : cases)
         EXPECT_EXIT(Start(c), ::testing::ExitedWithCode(c.status), c.said) << c.name;
+}
+
+// Where XDG_RUNTIME_DIR is not set, Qt 6.4 makes a runtime folder of its own in the temporary
+// folder as the application is created, and warns of it: the game writes no file, and needs none.
+[[noreturn]] void StartWithoutRuntimeFolder(const std::string& temporary)
+{
+    unsetenv("XDG_RUNTIME_DIR");
+    setenv("TMPDIR", temporary.c_str(), 1);
+    const auto app = CreateApplication("offscreen", "");
+    std::_Exit(std::filesystem::is_empty(temporary) ? 0 : 3);
+}
+
+TEST(CreateApplicationTest, leavesNoRuntimeFolderWhereNoneIsSet)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const TempFolder temporary(TempFolder::Enter::No);
+    EXPECT_EXIT(StartWithoutRuntimeFolder(temporary.path), ::testing::ExitedWithCode(0), "^$");
 }
 
 } // namespace

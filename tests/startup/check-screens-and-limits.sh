@@ -13,6 +13,8 @@
 #   buffer                        line: no display
 #   a Wayland shell that Qt has   QT_WAYLAND_SHELL_INTEGRATION=garbage on weston: Qt's word on the
 #   not                           shell, then the game's line
+#   no XDG_RUNTIME_DIR            in German, the refusal of a missing tag file is the one line;
+#                                 no runtime folder is left in the temporary folder
 #   Qt's scale settings           QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS, QT_FONT_DPI outside
 #                                 what the game can be drawn at (on an X server without a window
 #                                 manager) are refused; 2 plays
@@ -178,3 +180,20 @@ else
     plays "an address space of 1 GiB and a data segment of 256 MiB"
 fi
 
+# No XDG_RUNTIME_DIR, as under su or sudo: Qt made a runtime folder of its own in the temporary
+# folder, and its English warning stood before the game's German refusal.
+mkdir -m 755 "$work/none"
+temporary=$work/player-tmp
+mkdir -m 700 "$temporary"
+[ -z "${player:-}" ] || chown "$player:$player" "$temporary"
+game=$player_game run_game -C "$work/none" -u XDG_RUNTIME_DIR TMPDIR="$temporary" LANGUAGE= \
+    LC_ALL= LANG=de_DE.UTF-8 XDG_DATA_HOME="$work/none" XDG_DATA_DIRS="$work/none" -- \
+    "${as_player[@]}"
+box=$(wait_for_window "$pid") || { cat "$log"; fail "no XDG_RUNTIME_DIR: no refusal box"; }
+xdotool windowfocus --sync "$box" key Return
+wait_for_exit "$pid" || fail "no XDG_RUNTIME_DIR: OK did not end the game"
+[ "$exit_status" = 1 ] || fail "no XDG_RUNTIME_DIR: status $exit_status"
+[ "$(wc -l <"$log")" = 1 ] && grep -q '^glorvane: Die Spruchdatei .* kann nicht gelesen werden' "$log" ||
+    { cat "$log"; fail "no XDG_RUNTIME_DIR: not the one German line"; }
+[ -z "$(ls -A "$temporary")" ] || fail "no XDG_RUNTIME_DIR: the game left $(ls -A "$temporary")"
+echo "no XDG_RUNTIME_DIR: $(cat "$log"), and nothing left in the temporary folder"
