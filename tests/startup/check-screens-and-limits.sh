@@ -19,7 +19,8 @@
 #                                 what the game can be drawn at (on an X server without a window
 #                                 manager) are refused; 2 plays
 #   few files (prlimit --nofile)  a soft limit of 4 or 10 is raised, and the game plays; a hard one
-#                                 below 64 is refused
+#                                 below 64 is refused (from 8 under the sanitizers, which need a
+#                                 pipe of their own)
 #   little memory (prlimit --as,  an address space below 1 GiB, or a data segment below 256 MiB,
 #   --data)                       soft or hard, is refused before anything can fail for want of
 #                                 it (skipped under AddressSanitizer, which reserves terabytes)
@@ -38,6 +39,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../common/checks.sh
 . "$here/../common/checks.sh"
 start_xvfb
+
+# Under AddressSanitizer (and UndefinedBehaviorSanitizer), which reserve terabytes of address
+# space and open descriptors of their own for their checks.
+sanitized=false
+if ldd "$game" | grep -q libasan; then sanitized=true; fi
 
 mkdir "$work/game"
 printf 'Abba, cab!\n' >"$work/game/tags.txt"
@@ -156,7 +162,9 @@ plays QT_SCALE_FACTOR=2
 
 # Few files: Qt found no platform plugin at 4, GLib aborted at 5 to 8, and at 10 or 11 the win box
 # stayed unpainted.
-for limit in 4 8 11 63; do
+limits=(4 8 11 63)
+if $sanitized; then limits=(8 11 63); fi
+for limit in "${limits[@]}"; do
     run_player "--nofile=$limit:$limit"
     refused "at most $limit files" "glorvane: only $limit files may be open at once \\(ulimit -n\\), and the game needs 64\\."
 done
@@ -167,7 +175,7 @@ done
 
 # Little memory: at an address space of about 228 MiB the game crashed in LayOutBoard, saying
 # nothing; at 230 to 240 MiB it said that no game could start, then aborted in its box.
-if ldd "$game" | grep -q libasan; then
+if $sanitized; then
     echo "skipped: limits on memory, which AddressSanitizer cannot run under"
 else
     mib=$((1 << 20))
