@@ -13,8 +13,6 @@
 #   buffer                        line: no display
 #   a Wayland shell that Qt has   QT_WAYLAND_SHELL_INTEGRATION=garbage on weston: Qt's word on the
 #   not                           shell, then the game's line
-#   no XDG_RUNTIME_DIR            in German, the refusal of a missing tag file is the one line;
-#                                 no runtime folder is left in the temporary folder
 #   Qt's scale settings           QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS, QT_FONT_DPI outside
 #                                 what the game can be drawn at (on an X server without a window
 #                                 manager) are refused; 2 plays
@@ -24,6 +22,8 @@
 #   little memory (prlimit --as,  an address space below 1 GiB, or a data segment below 256 MiB,
 #   --data)                       soft or hard, is refused before anything can fail for want of
 #                                 it (skipped under AddressSanitizer, which reserves terabytes)
+#   no XDG_RUNTIME_DIR            in German, the refusal of a missing tag file is the one line;
+#                                 no runtime folder is left in the temporary folder
 #
 # The limits are a player's: as root, the check sets them for a user of its own, whom they hold
 # as they hold a player (root may raise a hard limit).
@@ -77,7 +77,8 @@ data = sys.stdin.buffer.read()
 fields = struct.unpack(">25I", data[:100])
 header, width, height, bits, line, colours = (fields[i] for i in (0, 4, 5, 11, 12, 19))
 body, size = data[header + 12 * colours:], bits // 8
-print(len({body[y * line + x * size:][:size] for y in range(height) for x in range(width)}))'
+starts = (y * line + x * size for y in range(height) for x in range(width))
+print(len({body[start:start + size] for start in starts}))'
 }
 
 # drawn WINDOW: the window shows text and a button, not only what was there before it: a window
