@@ -7,9 +7,12 @@
 #include "CommandLine.h"
 #include "CreateApplication.h"
 #include "ErrorLine.h"
+#include "FileLimit.h"
 #include "FramePlan.h"
 #include "FrmMain.h"
 #include "GameIdentity.h"
+#include "MemoryLimit.h"
+#include "ScaleSettings.h"
 #include "SessionBus.h"
 #include "StackLimit.h"
 #include "StandardError.h"
@@ -19,6 +22,7 @@
 #include "TeardownDeadline.h"
 #include "TopLevel.h"
 #include "Translations.h"
+#include "WindowPainting.h"
 
 #include <QLibraryInfo>
 
@@ -51,6 +55,7 @@ int main(int argc, char* argv[])
 {
     const ClosedStreams closed = KeepStandardStreamsSafe();
     const long stackKiB = MakeRoomOnTheStack();
+    const long files = MakeRoomForFiles();
     LoadTranslations(); // sets LANGUAGE: before any thread starts
     KeepLibrariesFromWaitingOnStandardError();
     switch (const CommandLine line = ReadCommandLine(ArgumentsOf(argc, argv)); line.action) {
@@ -66,6 +71,18 @@ int main(int argc, char* argv[])
     }
     if (stackKiB < kStackNeededKiB) {
         SayOnStandardError(StackTooSmall(stackKiB).toStdString());
+        return EXIT_FAILURE;
+    }
+    if (files < kFilesNeeded) {
+        SayOnStandardError(TooFewFiles(files).toStdString());
+        return EXIT_FAILURE;
+    }
+    if (const QString why = MemoryTooSmall(SoftMemoryLimits()); !why.isEmpty()) {
+        SayOnStandardError(why.toStdString());
+        return EXIT_FAILURE;
+    }
+    if (const QString why = UnusableScaleSetting(); !why.isEmpty()) {
+        SayOnStandardError(why.toStdString());
         return EXIT_FAILURE;
     }
 
@@ -86,6 +103,10 @@ int main(int argc, char* argv[])
         {.withoutX11Display = plan.withoutX11Display, .sessionBus = SessionBusForQt(bus)});
     InstallTranslations();
     SetGameIdentity();
+    if (const QString why = WhyWindowsCannotBePainted(); !why.isEmpty()) {
+        SayOnStandardError(why.toStdString());
+        return EXIT_FAILURE;
+    }
     FollowColourScheme();
     CloseOnSignals();
     const Frame frame = FrameFor(plan, QGuiApplication::platformName().toLatin1());

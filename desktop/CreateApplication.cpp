@@ -8,6 +8,9 @@
 #include "Translations.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
@@ -45,21 +48,25 @@ QString Say(const char* text)
 // The player's QT_QPA_PLATFORM, for WhyNoStart.
 QByteArray chosenPlatform;
 
+QString NoDisplay()
+{
+    const QString chosen = QString::fromLocal8Bit(chosenPlatform);
+    if (chosen.isEmpty())
+        return Say(QT_TRANSLATE_NOOP("StartUp", "Glorvane needs a graphical desktop: no X11 "
+                                                "or Wayland display was found."));
+    return Say(QT_TRANSLATE_NOOP("StartUp", "Glorvane needs a graphical desktop: no X11 or "
+                                            "Wayland display was found for "
+                                            "QT_QPA_PLATFORM=%1."))
+        .arg(chosen);
+}
+
 // Why Qt could not start, in one line, from its messages on the way and its fatal one.
 QString WhyNoStart(const QString& lastWords)
 {
-    const QString chosen = QString::fromLocal8Bit(chosenPlatform);
     if (Said("qt.qpa.xcb", QStringLiteral("could not connect to display")) ||
         Said(nullptr, QStringLiteral("Failed to create wl_display")) ||
-        !Said("qt.qpa.plugin", QStringLiteral("Could not"))) {
-        if (chosen.isEmpty())
-            return Say(QT_TRANSLATE_NOOP("StartUp", "Glorvane needs a graphical desktop: no X11 "
-                                                    "or Wayland display was found."));
-        return Say(QT_TRANSLATE_NOOP("StartUp", "Glorvane needs a graphical desktop: no X11 or "
-                                                "Wayland display was found for "
-                                                "QT_QPA_PLATFORM=%1."))
-            .arg(chosen);
-    }
+        !Said("qt.qpa.plugin", QStringLiteral("Could not")))
+        return NoDisplay();
     static const QRegularExpression plugins(
         QStringLiteral("Available platform plugins are: ([^\\n]*?)\\.?\\s*$"));
     const QRegularExpressionMatch available = plugins.match(lastWords);
@@ -82,6 +89,31 @@ QString WhyNoStart(const QString& lastWords)
         .arg(plugin, installed);
 }
 
+// Qt's Wayland client has no shell for its windows (QT_WAYLAND_SHELL_INTEGRATION names none that
+// the compositor offers): none will ever show. Qt finds out as the first window shows.
+bool IsNoShell(const QMessageLogContext& context, const QString& text)
+{
+    return qstrcmp(context.category, "qt.qpa.wayland") == 0 &&
+           text.startsWith(QLatin1String("Loading shell integration failed"));
+}
+
+// Says Qt's message once the application exists, or ends the process where no window can show
+// or the system refused Qt a thread.
+void SayOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    EndWhereQtGetsNoThread(text);
+    if (IsNoShell(context, text)) {
+        SayOnStandardError(Say(QT_TRANSLATE_NOOP("StartUp", "Glorvane cannot start: Qt found no "
+                                                            "Wayland shell for its windows that "
+                                                            "the compositor offers "
+                                                            "(QT_WAYLAND_SHELL_INTEGRATION names "
+                                                            "the ones it tries)."))
+                               .toStdString());
+        std::_Exit(EXIT_FAILURE);
+    }
+    SayQtMessage(type, context, text);
+}
+
 // Whether Qt's message says why a platform did not start: held, as WhyNoStart's line stands for
 // them where none starts.
 bool IsAboutThePlatform(const QMessageLogContext& context, const QString& text)
@@ -98,6 +130,25 @@ bool IsQtsLocaleNotice(QtMsgType type, const QString& text)
     return type == QtWarningMsg && text.startsWith(QLatin1String("Detected locale \""));
 }
 
+// Qt 6.4 looks for a file in the runtime folder as the application is created and, where
+// XDG_RUNTIME_DIR is not set, makes a folder of its own for it, runtime-<user> in the temporary
+// folder, with a warning that names it before it makes it. The game needs no runtime folder and
+// writes no file: the folder that Qt made is removed (unless it is there already, or is no
+// longer empty), and the warning dropped.
+QString madeRuntimeFolder;
+
+bool IsQtsOwnRuntimeFolder(QtMsgType type, const QString& text)
+{
+    static const QRegularExpression notice(
+        QStringLiteral("^QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '(.*)'$"));
+    const QRegularExpressionMatch named = notice.match(text);
+    if (type != QtWarningMsg || !named.hasMatch())
+        return false;
+    if (!QFileInfo::exists(named.captured(1)))
+        madeRuntimeFolder = named.captured(1);
+    return true;
+}
+
 void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     EndWhereQtGetsNoThread(text);
@@ -105,7 +156,7 @@ void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
         SayOnStandardError(WhyNoStart(text).toStdString());
         std::_Exit(EXIT_FAILURE);
     }
-    if (IsQtsLocaleNotice(type, text))
+    if (IsQtsLocaleNotice(type, text) || IsQtsOwnRuntimeFolder(type, text))
         return;
     // Any other is said at once: Qt may end the process right after it, from any thread (a broken
     // Wayland connection), and nothing held would be said then.
@@ -115,12 +166,6 @@ void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
     }
     const std::lock_guard lock(heldMutex);
     held.append({type, QByteArray(context.category), text});
-}
-
-void SayOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    EndWhereQtGetsNoThread(text);
-    SayQtMessage(type, context, text);
 }
 
 } // namespace
@@ -150,14 +195,20 @@ std::unique_ptr<QApplication> CreateApplication(const QByteArray& platform,
     qInstallMessageHandler(HoldOrEnd);
     auto app = std::make_unique<QApplication>(count, arguments);
     qInstallMessageHandler(SayOrEnd);
-    // A platform started after all (the second of two, say): what Qt said of the first.
+    if (!madeRuntimeFolder.isEmpty())
+        QDir().rmdir(madeRuntimeFolder);
     const std::lock_guard lock(heldMutex);
+    if (QGuiApplication::screens().isEmpty()) { // linuxfb without a frame buffer, say
+        SayOnStandardError(NoDisplay().toStdString());
+        std::_Exit(EXIT_FAILURE);
+    }
+    // A platform started after all (the second of two, say): what Qt said of the first.
     for (const HeldMessage& message : std::as_const(held)) {
         // A message of no category (qErrnoWarning's) has none again: Qt formats "" as ": ".
         const QMessageLogContext context(nullptr, 0, nullptr,
                                          message.category.isNull() ? nullptr
                                                                    : message.category.constData());
-        SayQtMessage(message.type, context, message.text);
+        SayOrEnd(message.type, context, message.text);
     }
     held.clear();
     return app;

@@ -3,13 +3,10 @@
 
 #include "StackLimit.h"
 
+#include "SoftLimit.h"
 #include "Translations.h"
 
 #include <pthread.h>
-#include <sys/resource.h>
-
-#include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -31,20 +28,11 @@ void GiveLaterThreads(rlim_t bytes)
 
 long MakeRoomOnTheStack()
 {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_STACK, &limit) != 0)
-        return std::numeric_limits<long>::max(); // unknown: the game tries
-    // RLIM_INFINITY is the largest value: no soft limit is never too small, and no hard limit lets
-    // the soft one go to the usual size.
-    const rlim_t wanted = std::min(limit.rlim_max, kUsualStack);
-    if (limit.rlim_cur < rlim_t{kStackNeededKiB} << 10 && wanted > limit.rlim_cur) {
-        const rlimit raised{.rlim_cur = wanted, .rlim_max = limit.rlim_max};
-        if (setrlimit(RLIMIT_STACK, &raised) == 0) {
-            limit.rlim_cur = wanted; // the main thread's stack grows to it from now on
-            GiveLaterThreads(wanted);
-        }
-    }
-    return static_cast<long>(limit.rlim_cur >> 10);
+    const SoftLimit stack =
+        RaiseSoftLimit(RLIMIT_STACK, rlim_t{kStackNeededKiB} << 10, kUsualStack);
+    if (stack.raised)
+        GiveLaterThreads(stack.value); // the main thread's stack grows to it from now on
+    return static_cast<long>(stack.value >> 10);
 }
 
 QString StackTooSmall(long limitKiB)

@@ -31,7 +31,6 @@ qt_add_resources(desktop windowIcon PREFIX /icons BASE ${GLORVANE_ICON_DIR}
 # The bitmaps are drawn by iconBitmaps before Qt's targets that run rcc on them and build its
 # output (desktop_windowIcon and OUTPUT_TARGETS) look at them: each of those targets holds rules
 # that draw them too, and in a parallel build one could draw a bitmap while rcc reads it.
-add_dependencies(desktop_windowIcon iconBitmaps)
-foreach(target ${resourceTargets})
+foreach(target desktop_windowIcon ${resourceTargets})
     add_dependencies(${target} iconBitmaps)
 endforeach()

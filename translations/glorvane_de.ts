@@ -316,6 +316,40 @@ Das Handbuch sagt den Rest: man 6 glorvane
         <extracomment>%1: the system&apos;s words for why, such as &quot;Resource temporarily unavailable&quot;. One line on standard error, and the game ends: Qt, the toolkit that the game is made with, could not start a thread (a part of the program that runs beside the rest).</extracomment>
         <translation>glorvane: Das System hat Qt einen Thread verweigert, ohne den es nicht laufen kann: %1.</translation>
     </message>
+    <message>
+        <source>Glorvane cannot start: Qt found no Wayland shell for its windows that the compositor offers (QT_WAYLAND_SHELL_INTEGRATION names the ones it tries).</source>
+        <translation>Glorvane kann nicht starten: Qt fand für seine Fenster keine Wayland-Shell, die der Compositor anbietet (QT_WAYLAND_SHELL_INTEGRATION nennt die, die es versucht).</translation>
+    </message>
+    <message>
+        <source>glorvane: only %1 files may be open at once (ulimit -n), and the game needs %2.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are counts of files, the limit and what the game needs; &quot;ulimit -n&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane: Nur %1 Dateien dürfen gleichzeitig offen sein (ulimit -n), das Spiel braucht %2.</translation>
+    </message>
+    <message>
+        <source>glorvane: the address space is limited to %1 MiB (ulimit -v), and the game needs %2 MiB.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit and what the game needs; &quot;ulimit -v&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane: Der Adressraum ist auf %1 MiB begrenzt (ulimit -v), das Spiel braucht %2 MiB.</translation>
+    </message>
+    <message>
+        <source>glorvane: the data segment is limited to %1 MiB (ulimit -d), and the game needs %2 MiB.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit on the memory that the game writes to, and what it needs; &quot;ulimit -d&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane: Das Datensegment ist auf %1 MiB begrenzt (ulimit -d), das Spiel braucht %2 MiB.</translation>
+    </message>
+    <message>
+        <source>glorvane: the game cannot be drawn at %1; it takes a scale factor from %2 to %3.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are numbers.</extracomment>
+        <translation>glorvane: Mit %1 kann das Spiel nicht gezeichnet werden; der Skalierungsfaktor muss zwischen %2 und %3 liegen.</translation>
+    </message>
+    <message>
+        <source>glorvane: the game cannot be drawn at %1; it takes a font DPI from %2 to %3.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are whole numbers of dots per inch.</extracomment>
+        <translation>glorvane: Mit %1 kann das Spiel nicht gezeichnet werden; die Schrift-DPI muss zwischen %2 und %3 liegen.</translation>
+    </message>
+    <message>
+        <source>Glorvane cannot start: Qt cannot draw on an X screen of %1-bit colour; a depth of 24 bits works.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is a number of bits.</extracomment>
+        <translation>Glorvane kann nicht starten: Qt kann auf einem X-Bildschirm mit %1-Bit-Farbe nicht zeichnen; eine Farbtiefe von 24 Bit geht.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

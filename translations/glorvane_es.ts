@@ -315,6 +315,40 @@ La página del manual cuenta el resto: man 6 glorvane
         <extracomment>%1: the system&apos;s words for why, such as &quot;Resource temporarily unavailable&quot;. One line on standard error, and the game ends: Qt, the toolkit that the game is made with, could not start a thread (a part of the program that runs beside the rest).</extracomment>
         <translation>glorvane: el sistema le negó a Qt un hilo sin el que no puede funcionar: %1.</translation>
     </message>
+    <message>
+        <source>Glorvane cannot start: Qt found no Wayland shell for its windows that the compositor offers (QT_WAYLAND_SHELL_INTEGRATION names the ones it tries).</source>
+        <translation>Glorvane no puede iniciarse: Qt no encontró para sus ventanas ningún shell de Wayland que ofrezca el compositor (QT_WAYLAND_SHELL_INTEGRATION indica los que prueba).</translation>
+    </message>
+    <message>
+        <source>glorvane: only %1 files may be open at once (ulimit -n), and the game needs %2.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are counts of files, the limit and what the game needs; &quot;ulimit -n&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane: solo puede haber %1 archivos abiertos a la vez (ulimit -n) y el juego necesita %2.</translation>
+    </message>
+    <message>
+        <source>glorvane: the address space is limited to %1 MiB (ulimit -v), and the game needs %2 MiB.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit and what the game needs; &quot;ulimit -v&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane: el espacio de direcciones está limitado a %1 MiB (ulimit -v) y el juego necesita %2 MiB.</translation>
+    </message>
+    <message>
+        <source>glorvane: the data segment is limited to %1 MiB (ulimit -d), and the game needs %2 MiB.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit on the memory that the game writes to, and what it needs; &quot;ulimit -d&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane: el segmento de datos está limitado a %1 MiB (ulimit -d) y el juego necesita %2 MiB.</translation>
+    </message>
+    <message>
+        <source>glorvane: the game cannot be drawn at %1; it takes a scale factor from %2 to %3.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are numbers.</extracomment>
+        <translation>glorvane: el juego no se puede dibujar con %1; admite un factor de escala de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>glorvane: the game cannot be drawn at %1; it takes a font DPI from %2 to %3.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are whole numbers of dots per inch.</extracomment>
+        <translation>glorvane: el juego no se puede dibujar con %1; admite unos DPI de letra de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>Glorvane cannot start: Qt cannot draw on an X screen of %1-bit colour; a depth of 24 bits works.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is a number of bits.</extracomment>
+        <translation>Glorvane no puede iniciarse: Qt no puede dibujar en una pantalla X de color de %1 bits; una profundidad de 24 bits funciona.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

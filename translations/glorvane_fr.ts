@@ -316,6 +316,40 @@ La page de manuel dit le reste&#xa0;: man 6 glorvane
         <extracomment>%1: the system&apos;s words for why, such as &quot;Resource temporarily unavailable&quot;. One line on standard error, and the game ends: Qt, the toolkit that the game is made with, could not start a thread (a part of the program that runs beside the rest).</extracomment>
         <translation>glorvane&#xa0;: le système a refusé à Qt un thread sans lequel il ne peut pas fonctionner&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>Glorvane cannot start: Qt found no Wayland shell for its windows that the compositor offers (QT_WAYLAND_SHELL_INTEGRATION names the ones it tries).</source>
+        <translation>Glorvane ne peut pas démarrer&#xa0;: Qt n&apos;a trouvé pour ses fenêtres aucun shell Wayland que le compositeur propose (QT_WAYLAND_SHELL_INTEGRATION nomme ceux qu&apos;il essaie).</translation>
+    </message>
+    <message>
+        <source>glorvane: only %1 files may be open at once (ulimit -n), and the game needs %2.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are counts of files, the limit and what the game needs; &quot;ulimit -n&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane&#xa0;: seuls %1 fichiers peuvent être ouverts à la fois (ulimit -n) et le jeu en demande %2.</translation>
+    </message>
+    <message>
+        <source>glorvane: the address space is limited to %1 MiB (ulimit -v), and the game needs %2 MiB.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit and what the game needs; &quot;ulimit -v&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane&#xa0;: l&apos;espace d&apos;adressage est limité à %1&#xa0;Mio (ulimit -v) et le jeu a besoin de %2&#xa0;Mio.</translation>
+    </message>
+    <message>
+        <source>glorvane: the data segment is limited to %1 MiB (ulimit -d), and the game needs %2 MiB.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit on the memory that the game writes to, and what it needs; &quot;ulimit -d&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane&#xa0;: le segment de données est limité à %1&#xa0;Mio (ulimit -d) et le jeu a besoin de %2&#xa0;Mio.</translation>
+    </message>
+    <message>
+        <source>glorvane: the game cannot be drawn at %1; it takes a scale factor from %2 to %3.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are numbers.</extracomment>
+        <translation>glorvane&#xa0;: le jeu ne peut pas être dessiné avec %1&#xa0;; il accepte un facteur d&apos;échelle de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>glorvane: the game cannot be drawn at %1; it takes a font DPI from %2 to %3.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are whole numbers of dots per inch.</extracomment>
+        <translation>glorvane&#xa0;: le jeu ne peut pas être dessiné avec %1&#xa0;; il accepte une résolution de police de %2 à %3&#xa0;DPI.</translation>
+    </message>
+    <message>
+        <source>Glorvane cannot start: Qt cannot draw on an X screen of %1-bit colour; a depth of 24 bits works.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is a number of bits.</extracomment>
+        <translation>Glorvane ne peut pas démarrer&#xa0;: Qt ne peut pas dessiner sur un écran X en couleurs %1&#xa0;bits&#xa0;; une profondeur de 24&#xa0;bits convient.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

@@ -315,6 +315,40 @@ De handleiding vertelt de rest: man 6 glorvane
         <extracomment>%1: the system&apos;s words for why, such as &quot;Resource temporarily unavailable&quot;. One line on standard error, and the game ends: Qt, the toolkit that the game is made with, could not start a thread (a part of the program that runs beside the rest).</extracomment>
         <translation>glorvane: het systeem weigerde Qt een thread waar het niet zonder kan: %1.</translation>
     </message>
+    <message>
+        <source>Glorvane cannot start: Qt found no Wayland shell for its windows that the compositor offers (QT_WAYLAND_SHELL_INTEGRATION names the ones it tries).</source>
+        <translation>Glorvane kan niet starten: Qt vond voor zijn vensters geen Wayland-shell die de compositor aanbiedt (QT_WAYLAND_SHELL_INTEGRATION noemt de shells die het probeert).</translation>
+    </message>
+    <message>
+        <source>glorvane: only %1 files may be open at once (ulimit -n), and the game needs %2.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are counts of files, the limit and what the game needs; &quot;ulimit -n&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane: er mogen maar %1 bestanden tegelijk open zijn (ulimit -n) en het spel heeft er %2 nodig.</translation>
+    </message>
+    <message>
+        <source>glorvane: the address space is limited to %1 MiB (ulimit -v), and the game needs %2 MiB.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit and what the game needs; &quot;ulimit -v&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane: de adresruimte is beperkt tot %1 MiB (ulimit -v) en het spel heeft %2 MiB nodig.</translation>
+    </message>
+    <message>
+        <source>glorvane: the data segment is limited to %1 MiB (ulimit -d), and the game needs %2 MiB.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit on the memory that the game writes to, and what it needs; &quot;ulimit -d&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane: het datasegment is beperkt tot %1 MiB (ulimit -d) en het spel heeft %2 MiB nodig.</translation>
+    </message>
+    <message>
+        <source>glorvane: the game cannot be drawn at %1; it takes a scale factor from %2 to %3.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are numbers.</extracomment>
+        <translation>glorvane: het spel kan niet worden getekend bij %1; het neemt een schaalfactor van %2 tot %3.</translation>
+    </message>
+    <message>
+        <source>glorvane: the game cannot be drawn at %1; it takes a font DPI from %2 to %3.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are whole numbers of dots per inch.</extracomment>
+        <translation>glorvane: het spel kan niet worden getekend bij %1; het neemt een letter-DPI van %2 tot %3.</translation>
+    </message>
+    <message>
+        <source>Glorvane cannot start: Qt cannot draw on an X screen of %1-bit colour; a depth of 24 bits works.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is a number of bits.</extracomment>
+        <translation>Glorvane kan niet starten: Qt kan niet tekenen op een X-scherm met %1-bits kleur; een kleurdiepte van 24 bits werkt.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

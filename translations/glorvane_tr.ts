@@ -310,6 +310,40 @@ Gerisini kılavuz sayfası anlatır: man 6 glorvane
         <extracomment>%1: the system&apos;s words for why, such as &quot;Resource temporarily unavailable&quot;. One line on standard error, and the game ends: Qt, the toolkit that the game is made with, could not start a thread (a part of the program that runs beside the rest).</extracomment>
         <translation>glorvane: sistem, Qt&apos;nin onsuz çalışamayacağı bir iş parçacığını reddetti: %1.</translation>
     </message>
+    <message>
+        <source>Glorvane cannot start: Qt found no Wayland shell for its windows that the compositor offers (QT_WAYLAND_SHELL_INTEGRATION names the ones it tries).</source>
+        <translation>Glorvane başlatılamıyor: Qt, pencereleri için birleştiricinin sunduğu bir Wayland kabuğu bulamadı (denediklerini QT_WAYLAND_SHELL_INTEGRATION belirtir).</translation>
+    </message>
+    <message>
+        <source>glorvane: only %1 files may be open at once (ulimit -n), and the game needs %2.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are counts of files, the limit and what the game needs; &quot;ulimit -n&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane: aynı anda yalnızca %1 dosya açık olabilir (ulimit -n) ve oyun %2 gerektiriyor.</translation>
+    </message>
+    <message>
+        <source>glorvane: the address space is limited to %1 MiB (ulimit -v), and the game needs %2 MiB.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit and what the game needs; &quot;ulimit -v&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane: adres alanı %1 MiB ile sınırlı (ulimit -v) ve oyun %2 MiB gerektiriyor.</translation>
+    </message>
+    <message>
+        <source>glorvane: the data segment is limited to %1 MiB (ulimit -d), and the game needs %2 MiB.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit on the memory that the game writes to, and what it needs; &quot;ulimit -d&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane: veri kesimi %1 MiB ile sınırlı (ulimit -d) ve oyun %2 MiB gerektiriyor.</translation>
+    </message>
+    <message>
+        <source>glorvane: the game cannot be drawn at %1; it takes a scale factor from %2 to %3.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are numbers.</extracomment>
+        <translation>glorvane: oyun %1 ile çizilemez; %2 ile %3 arasında bir ölçek katsayısı alır.</translation>
+    </message>
+    <message>
+        <source>glorvane: the game cannot be drawn at %1; it takes a font DPI from %2 to %3.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are whole numbers of dots per inch.</extracomment>
+        <translation>glorvane: oyun %1 ile çizilemez; %2 ile %3 arasında bir yazı tipi DPI değeri alır.</translation>
+    </message>
+    <message>
+        <source>Glorvane cannot start: Qt cannot draw on an X screen of %1-bit colour; a depth of 24 bits works.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is a number of bits.</extracomment>
+        <translation>Glorvane başlatılamıyor: Qt, %1 bit renkli bir X ekranına çizemez; 24 bit renk derinliği çalışır.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

@@ -308,6 +308,40 @@ F2 新游戏，Ctrl+C 检查字母，Ctrl+L 解出字母，Ctrl+P 解出谜题�
         <extracomment>%1: the system&apos;s words for why, such as &quot;Resource temporarily unavailable&quot;. One line on standard error, and the game ends: Qt, the toolkit that the game is made with, could not start a thread (a part of the program that runs beside the rest).</extracomment>
         <translation>glorvane：系统拒绝为 Qt 创建它运行所必需的线程：%1。</translation>
     </message>
+    <message>
+        <source>Glorvane cannot start: Qt found no Wayland shell for its windows that the compositor offers (QT_WAYLAND_SHELL_INTEGRATION names the ones it tries).</source>
+        <translation>Glorvane 无法启动：Qt 没有为其窗口找到合成器提供的 Wayland shell（QT_WAYLAND_SHELL_INTEGRATION 指定它尝试的 shell）。</translation>
+    </message>
+    <message>
+        <source>glorvane: only %1 files may be open at once (ulimit -n), and the game needs %2.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are counts of files, the limit and what the game needs; &quot;ulimit -n&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane：同时只能打开 %1 个文件（ulimit -n），而游戏需要 %2 个。</translation>
+    </message>
+    <message>
+        <source>glorvane: the address space is limited to %1 MiB (ulimit -v), and the game needs %2 MiB.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit and what the game needs; &quot;ulimit -v&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane：地址空间被限制为 %1 MiB（ulimit -v），而游戏需要 %2 MiB。</translation>
+    </message>
+    <message>
+        <source>glorvane: the data segment is limited to %1 MiB (ulimit -d), and the game needs %2 MiB.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in MiB (1,024 KiB), the limit on the memory that the game writes to, and what it needs; &quot;ulimit -d&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane：数据段被限制为 %1 MiB（ulimit -d），而游戏需要 %2 MiB。</translation>
+    </message>
+    <message>
+        <source>glorvane: the game cannot be drawn at %1; it takes a scale factor from %2 to %3.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are numbers.</extracomment>
+        <translation>glorvane：无法在 %1 下绘制游戏；缩放因子须在 %2 到 %3 之间。</translation>
+    </message>
+    <message>
+        <source>glorvane: the game cannot be drawn at %1; it takes a font DPI from %2 to %3.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are whole numbers of dots per inch.</extracomment>
+        <translation>glorvane：无法在 %1 下绘制游戏；字体 DPI 须在 %2 到 %3 之间。</translation>
+    </message>
+    <message>
+        <source>Glorvane cannot start: Qt cannot draw on an X screen of %1-bit colour; a depth of 24 bits works.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 is a number of bits.</extracomment>
+        <translation>Glorvane 无法启动：Qt 无法在 %1 位色彩的 X 屏幕上绘制；24 位色深可以。</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

@@ -3,12 +3,16 @@
 
 #include "CreateApplication.h"
 
+#include "TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -48,6 +52,9 @@ TEST(CreateApplicationTest, saysWhyNoPlatformStartsOrWhatTheOnesBeforeItSaid)
         {"no display for the player's platform", "", "xcb", 1,
          "^Glorvane needs a graphical desktop: no X11 or Wayland display was found for "
          "QT_QPA_PLATFORM=xcb\\.\n$"},
+        // Qt starts it, and says why it found no screen before the game's line.
+        {"a platform without a screen", "linuxfb:fb=/nonexistent", "", 1,
+         "\nGlorvane needs a graphical desktop: no X11 or Wayland display was found\\.\n$"},
     };
     for (const StartCase& c : cases)
         EXPECT_EXIT(Start(c), ::testing::ExitedWithCode(c.status), c.said) << c.name;
@@ -107,6 +114,23 @@ TEST(CreateApplicationTest, endsWhereQtSaysThatTheSystemRefusedItAThread)
     EXPECT_EXIT(RefuseQtAThread(), ::testing::ExitedWithCode(1),
                 "(^|\n)glorvane: the system refused Qt a thread that it cannot run without: "
                 "Resource temporarily unavailable\\.\n$");
+}
+
+// Where XDG_RUNTIME_DIR is not set, Qt 6.4 makes a runtime folder of its own in the temporary
+// folder as the application is created, and warns of it: the game writes no file, and needs none.
+[[noreturn]] void StartWithoutRuntimeFolder(const std::string& temporary)
+{
+    unsetenv("XDG_RUNTIME_DIR");
+    setenv("TMPDIR", temporary.c_str(), 1);
+    const auto app = CreateApplication("offscreen", "");
+    std::_Exit(std::filesystem::is_empty(temporary) ? 0 : 3);
+}
+
+TEST(CreateApplicationTest, leavesNoRuntimeFolderWhereNoneIsSet)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const TempFolder temporary(TempFolder::Enter::No);
+    EXPECT_EXIT(StartWithoutRuntimeFolder(temporary.path), ::testing::ExitedWithCode(0), "^$");
 }
 
 } // namespace
