@@ -60,9 +60,24 @@ QString NoDisplay()
         .arg(chosen);
 }
 
+QString NoShell()
+{
+    return Say(QT_TRANSLATE_NOOP("StartUp", "Glorvane cannot start: Qt found no Wayland shell for "
+                                            "its windows that the compositor offers "
+                                            "(QT_WAYLAND_SHELL_INTEGRATION names the ones it "
+                                            "tries)."));
+}
+
+// Qt's Wayland client found no shell for its windows (QT_WAYLAND_SHELL_INTEGRATION names none that
+// the compositor offers): none will ever show. Qt 6.4 finds out as the first window shows, Qt 6.8
+// as its platform starts.
+constexpr char kNoShell[] = "Loading shell integration failed";
+
 // Why Qt could not start, in one line, from its messages on the way and its fatal one.
 QString WhyNoStart(const QString& lastWords)
 {
+    if (Said("qt.qpa.wayland", QLatin1String(kNoShell)))
+        return NoShell();
     if (Said("qt.qpa.xcb", QStringLiteral("could not connect to display")) ||
         Said(nullptr, QStringLiteral("Failed to create wl_display")) ||
         !Said("qt.qpa.plugin", QStringLiteral("Could not")))
@@ -89,12 +104,10 @@ QString WhyNoStart(const QString& lastWords)
         .arg(plugin, installed);
 }
 
-// Qt's Wayland client has no shell for its windows (QT_WAYLAND_SHELL_INTEGRATION names none that
-// the compositor offers): none will ever show. Qt finds out as the first window shows.
 bool IsNoShell(const QMessageLogContext& context, const QString& text)
 {
     return qstrcmp(context.category, "qt.qpa.wayland") == 0 &&
-           text.startsWith(QLatin1String("Loading shell integration failed"));
+           text.startsWith(QLatin1String(kNoShell));
 }
 
 // Says Qt's message once the application exists, or ends the process where no window can show
@@ -103,12 +116,7 @@ void SayOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& 
 {
     EndWhereQtGetsNoThread(text);
     if (IsNoShell(context, text)) {
-        SayOnStandardError(Say(QT_TRANSLATE_NOOP("StartUp", "Glorvane cannot start: Qt found no "
-                                                            "Wayland shell for its windows that "
-                                                            "the compositor offers "
-                                                            "(QT_WAYLAND_SHELL_INTEGRATION names "
-                                                            "the ones it tries)."))
-                               .toStdString());
+        SayOnStandardError(NoShell().toStdString());
         std::_Exit(EXIT_FAILURE);
     }
     SayQtMessage(type, context, text);
@@ -199,7 +207,9 @@ std::unique_ptr<QApplication> CreateApplication(const QByteArray& platform,
         QDir().rmdir(madeRuntimeFolder);
     const std::lock_guard lock(heldMutex);
     if (QGuiApplication::screens().isEmpty()) { // linuxfb without a frame buffer, say
-        SayOnStandardError(NoDisplay().toStdString());
+        SayOnStandardError(
+            (Said("qt.qpa.wayland", QLatin1String(kNoShell)) ? NoShell() : NoDisplay())
+                .toStdString());
         std::_Exit(EXIT_FAILURE);
     }
     // A platform started after all (the second of two, say): what Qt said of the first.
