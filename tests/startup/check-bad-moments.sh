@@ -316,7 +316,11 @@ wait_for_exit "$pid" || fail "SIGTERM did not end the game without a session bus
 left=$(grep -lzx "XDG_RUNTIME_DIR=$bus_runtime" /proc/[0-9]*/environ 2>/dev/null |
     sed 's|^/proc/\([0-9]*\)/environ$|\1|' | paste -sd, -) || true
 [ -z "$left" ] || fail "left behind by a game without a session bus: $(ps -o pid=,args= -p "$left")"
-echo "no session bus: nothing is left behind when the game ends"
+if command -v dbus-launch >/dev/null; then
+    echo "no session bus: nothing is left behind when the game ends"
+else
+    echo "no session bus: the game plays; without dbus-launch (dbus-x11) no bus could have been started for it"
+fi
 
 # The system refuses the reading its thread: at start-up, and with a game in progress. As a user
 # of its own, as only such a user's count of threads can be held with prlimit --nproc.
