@@ -290,6 +290,7 @@ Gerisini kılavuz sayfası anlatır: man 6 glorvane
     <name>SystemReason</name>
     <message>
         <source>error %1</source>
+        <extracomment>Why a file cannot be read where neither the system nor the game has words for it in the player&apos;s language, after &quot;Cannot read the tag file %1: &quot;: %1 is the system&apos;s name for the error, such as EIO, or its number.</extracomment>
         <translation>hata %1</translation>
     </message>
     <message>

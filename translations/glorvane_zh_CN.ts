@@ -288,6 +288,7 @@ F2 新游戏，Ctrl+C 检查字母，Ctrl+L 解出字母，Ctrl+P 解出谜题�
     <name>SystemReason</name>
     <message>
         <source>error %1</source>
+        <extracomment>Why a file cannot be read where neither the system nor the game has words for it in the player&apos;s language, after &quot;Cannot read the tag file %1: &quot;: %1 is the system&apos;s name for the error, such as EIO, or its number.</extracomment>
         <translation>错误 %1</translation>
     </message>
     <message>
