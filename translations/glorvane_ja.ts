@@ -98,17 +98,17 @@ Ctrl+P パズルを解く、Ctrl+X 終了。
     </message>
     <message>
         <source>guess, cell %1</source>
-        <extracomment>What a screen reader says of a place of the row of guesses, after the letter it shows: a guess is the plain letter that the player typed for the cipher letter under it. %1 counts the places of the row from 1.</extracomment>
+        <extracomment>What a screen reader says of a place of the row of guesses, after the letter it shows: a guess is the plain letter that the player typed for the cipher letter under it. %1 counts the places of the row from 1. A cell is a place of the board&apos;s two rows, the same word as in &quot;cipher, cell %1&quot;, and another than the boxes&apos; of &quot;slot %1&quot;, so that a listener tells the two apart.</extracomment>
         <translation>推測、マス %1</translation>
     </message>
     <message>
         <source>cipher, cell %1</source>
-        <extracomment>What a screen reader says of a place of the row of the cipher, under the guesses, after the letter it shows: the cipher is the enciphered saying, and this place holds one of its letters. %1 counts the places of the row from 1.</extracomment>
+        <extracomment>What a screen reader says of a place of the row of the cipher, under the guesses, after the letter it shows: the cipher is the enciphered saying, and this place holds one of its letters. %1 counts the places of the row from 1. A cell is the same word as in &quot;guess, cell %1&quot;.</extracomment>
         <translation>暗号、マス %1</translation>
     </message>
     <message>
         <source>slot %1</source>
-        <extracomment>What a screen reader says of a box of the row where the player types, and of the cipher letter shown over it: a slot is one such box, one for each different cipher letter of the saying. %1 counts the boxes from 1.</extracomment>
+        <extracomment>What a screen reader says of a box of the row where the player types, and of the cipher letter shown over it: a slot is one such box, one for each different cipher letter of the saying. %1 counts the boxes from 1. The word that the help (glorvane --help) gives these boxes, and another than the board&apos;s cells&apos; (&quot;guess, cell %1&quot;).</extracomment>
         <translation>枠 %1</translation>
     </message>
     <message>

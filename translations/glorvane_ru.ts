@@ -37,11 +37,11 @@ Glorvane — игра-криптограмма. В каждой игре бер�
 $XDG_DATA_DIRS (/usr/local/share:/usr/share), где лежат примеры фраз.
 Одна фраза в строке.
 
-Клавиши: буква, введённая в клетку, появляется над каждым местом её буквы
-шифра; Backspace или Delete очищает клетку; Enter и стрелка вправо переходят
-к следующей клетке, стрелка влево — к предыдущей. F2 — Новая игра,
-Ctrl+C — Проверить букву, Ctrl+L — Открыть букву, Ctrl+P — Решить
-головоломку, Ctrl+X — Выход.
+Клавиши: буква, набранная в поле ввода, появляется над каждым местом его
+буквы шифра; Backspace или Delete очищает поле ввода; Enter и стрелка вправо
+переходят к следующему полю ввода, стрелка влево — к предыдущему.
+F2 — Новая игра, Ctrl+C — Проверить букву, Ctrl+L — Открыть букву,
+Ctrl+P — Решить головоломку, Ctrl+X — Выход.
 
   -h, --help  показать эту справку и выйти
   --version   показать версию и выйти
@@ -99,18 +99,18 @@ Ctrl+C — Проверить букву, Ctrl+L — Открыть букву, 
     </message>
     <message>
         <source>guess, cell %1</source>
-        <extracomment>What a screen reader says of a place of the row of guesses, after the letter it shows: a guess is the plain letter that the player typed for the cipher letter under it. %1 counts the places of the row from 1.</extracomment>
-        <translation>догадка, клетка %1</translation>
+        <extracomment>What a screen reader says of a place of the row of guesses, after the letter it shows: a guess is the plain letter that the player typed for the cipher letter under it. %1 counts the places of the row from 1. A cell is a place of the board&apos;s two rows, the same word as in &quot;cipher, cell %1&quot;, and another than the boxes&apos; of &quot;slot %1&quot;, so that a listener tells the two apart.</extracomment>
+        <translation>догадка, ячейка %1</translation>
     </message>
     <message>
         <source>cipher, cell %1</source>
-        <extracomment>What a screen reader says of a place of the row of the cipher, under the guesses, after the letter it shows: the cipher is the enciphered saying, and this place holds one of its letters. %1 counts the places of the row from 1.</extracomment>
-        <translation>шифр, клетка %1</translation>
+        <extracomment>What a screen reader says of a place of the row of the cipher, under the guesses, after the letter it shows: the cipher is the enciphered saying, and this place holds one of its letters. %1 counts the places of the row from 1. A cell is the same word as in &quot;guess, cell %1&quot;.</extracomment>
+        <translation>шифр, ячейка %1</translation>
     </message>
     <message>
         <source>slot %1</source>
-        <extracomment>What a screen reader says of a box of the row where the player types, and of the cipher letter shown over it: a slot is one such box, one for each different cipher letter of the saying. %1 counts the boxes from 1.</extracomment>
-        <translation>позиция %1</translation>
+        <extracomment>What a screen reader says of a box of the row where the player types, and of the cipher letter shown over it: a slot is one such box, one for each different cipher letter of the saying. %1 counts the boxes from 1. The word that the help (glorvane --help) gives these boxes, and another than the board&apos;s cells&apos; (&quot;guess, cell %1&quot;).</extracomment>
+        <translation>поле ввода %1</translation>
     </message>
     <message>
         <source>Cipher letter %1</source>

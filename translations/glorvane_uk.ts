@@ -37,11 +37,11 @@ Glorvane — гра-криптограма. Кожна гра бере випа�
 $XDG_DATA_DIRS (/usr/local/share:/usr/share), де лежать зразки фраз.
 Одна фраза в рядку.
 
-Клавіші: літера, введена в клітинку, з’являється над кожним місцем її літери
-шифру; Backspace або Delete очищає клітинку; Enter і стрілка праворуч
-переходять до наступної клітинки, стрілка ліворуч — до попередньої.
-F2 — Нова гра, Ctrl+C — Перевірити літеру, Ctrl+L — Відкрити літеру,
-Ctrl+P — Розв’язати головоломку, Ctrl+X — Вийти.
+Клавіші: літера, набрана в полі введення, з’являється над кожним місцем його
+літери шифру; Backspace або Delete очищає поле введення; Enter і стрілка
+праворуч переходять до наступного поля введення, стрілка ліворуч — до
+попереднього. F2 — Нова гра, Ctrl+C — Перевірити літеру,
+Ctrl+L — Відкрити літеру, Ctrl+P — Розв’язати головоломку, Ctrl+X — Вийти.
 
   -h, --help  показати цю довідку і вийти
   --version   показати версію і вийти
@@ -99,18 +99,18 @@ Ctrl+P — Розв’язати головоломку, Ctrl+X — Вийти.
     </message>
     <message>
         <source>guess, cell %1</source>
-        <extracomment>What a screen reader says of a place of the row of guesses, after the letter it shows: a guess is the plain letter that the player typed for the cipher letter under it. %1 counts the places of the row from 1.</extracomment>
+        <extracomment>What a screen reader says of a place of the row of guesses, after the letter it shows: a guess is the plain letter that the player typed for the cipher letter under it. %1 counts the places of the row from 1. A cell is a place of the board&apos;s two rows, the same word as in &quot;cipher, cell %1&quot;, and another than the boxes&apos; of &quot;slot %1&quot;, so that a listener tells the two apart.</extracomment>
         <translation>здогадка, клітинка %1</translation>
     </message>
     <message>
         <source>cipher, cell %1</source>
-        <extracomment>What a screen reader says of a place of the row of the cipher, under the guesses, after the letter it shows: the cipher is the enciphered saying, and this place holds one of its letters. %1 counts the places of the row from 1.</extracomment>
+        <extracomment>What a screen reader says of a place of the row of the cipher, under the guesses, after the letter it shows: the cipher is the enciphered saying, and this place holds one of its letters. %1 counts the places of the row from 1. A cell is the same word as in &quot;guess, cell %1&quot;.</extracomment>
         <translation>шифр, клітинка %1</translation>
     </message>
     <message>
         <source>slot %1</source>
-        <extracomment>What a screen reader says of a box of the row where the player types, and of the cipher letter shown over it: a slot is one such box, one for each different cipher letter of the saying. %1 counts the boxes from 1.</extracomment>
-        <translation>позиція %1</translation>
+        <extracomment>What a screen reader says of a box of the row where the player types, and of the cipher letter shown over it: a slot is one such box, one for each different cipher letter of the saying. %1 counts the boxes from 1. The word that the help (glorvane --help) gives these boxes, and another than the board&apos;s cells&apos; (&quot;guess, cell %1&quot;).</extracomment>
+        <translation>поле введення %1</translation>
     </message>
     <message>
         <source>Cipher letter %1</source>

@@ -36,8 +36,8 @@ $XDG_DATA_HOME (~/.local/share) 或 $XDG_DATA_DIRS
 (/usr/local/share:/usr/share) 中找到的第一个 glorvane/tags.txt，示例题目
 就在那里。每行一道题目。
 
-按键：在格子中输入字母，它会出现在该密文字母的所有位置上；Backspace 或
-Delete 清空格子；Enter 和 → 移到下一个格子，← 移到上一个格子。
+按键：在输入框中输入字母，它会出现在该密文字母的所有位置上；Backspace
+或 Delete 清空输入框；Enter 和 → 移到下一个输入框，← 移到上一个输入框。
 F2 新游戏，Ctrl+C 检查字母，Ctrl+L 解出字母，Ctrl+P 解出谜题，Ctrl+X 退出。
 
   -h, --help  显示此帮助并退出
@@ -96,18 +96,18 @@ F2 新游戏，Ctrl+C 检查字母，Ctrl+L 解出字母，Ctrl+P 解出谜题�
     </message>
     <message>
         <source>guess, cell %1</source>
-        <extracomment>What a screen reader says of a place of the row of guesses, after the letter it shows: a guess is the plain letter that the player typed for the cipher letter under it. %1 counts the places of the row from 1.</extracomment>
+        <extracomment>What a screen reader says of a place of the row of guesses, after the letter it shows: a guess is the plain letter that the player typed for the cipher letter under it. %1 counts the places of the row from 1. A cell is a place of the board&apos;s two rows, the same word as in &quot;cipher, cell %1&quot;, and another than the boxes&apos; of &quot;slot %1&quot;, so that a listener tells the two apart.</extracomment>
         <translation>猜测，格子 %1</translation>
     </message>
     <message>
         <source>cipher, cell %1</source>
-        <extracomment>What a screen reader says of a place of the row of the cipher, under the guesses, after the letter it shows: the cipher is the enciphered saying, and this place holds one of its letters. %1 counts the places of the row from 1.</extracomment>
+        <extracomment>What a screen reader says of a place of the row of the cipher, under the guesses, after the letter it shows: the cipher is the enciphered saying, and this place holds one of its letters. %1 counts the places of the row from 1. A cell is the same word as in &quot;guess, cell %1&quot;.</extracomment>
         <translation>密文，格子 %1</translation>
     </message>
     <message>
         <source>slot %1</source>
-        <extracomment>What a screen reader says of a box of the row where the player types, and of the cipher letter shown over it: a slot is one such box, one for each different cipher letter of the saying. %1 counts the boxes from 1.</extracomment>
-        <translation>槽位 %1</translation>
+        <extracomment>What a screen reader says of a box of the row where the player types, and of the cipher letter shown over it: a slot is one such box, one for each different cipher letter of the saying. %1 counts the boxes from 1. The word that the help (glorvane --help) gives these boxes, and another than the board&apos;s cells&apos; (&quot;guess, cell %1&quot;).</extracomment>
+        <translation>输入框 %1</translation>
     </message>
     <message>
         <source>Cipher letter %1</source>
