@@ -41,7 +41,7 @@ Ein Spruch pro Zeile.
 Die Tasten: Ein Buchstabe in einem Feld erscheint über jeder Stelle seines
 Geheimbuchstabens; Rücktaste oder Entf leert das Feld; Eingabe, Rechts und
 Links gehen zum nächsten oder zum vorigen Feld. F2 Neues Spiel, Strg+C
-Buchstaben prüfen, Strg+L Buchstaben lösen, Strg+P Rätsel lösen,
+Buchstaben prüfen, Strg+L Buchstaben aufdecken, Strg+P Lösung aufdecken,
 Strg+X Beenden.
 
   -h, --help  diese Hilfe anzeigen und beenden
@@ -90,13 +90,13 @@ Das Handbuch sagt den Rest: man 6 glorvane
     </message>
     <message>
         <source>Solve &amp;Letter</source>
-        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands.</extracomment>
-        <translation>Buchstaben &amp;lösen</translation>
+        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands. The same verb as Solve Puzzle&apos;s and as the software centre&apos;s text (&quot;Check a letter, reveal one, or reveal them all&quot;).</extracomment>
+        <translation>Buchstaben &amp;aufdecken</translation>
     </message>
     <message>
         <source>Solve &amp;Puzzle</source>
-        <extracomment>A command: reveals every plain letter, the whole saying.</extracomment>
-        <translation>&amp;Rätsel lösen</translation>
+        <extracomment>A command: reveals every plain letter, the whole saying, with Solve Letter&apos;s verb.</extracomment>
+        <translation>&amp;Lösung aufdecken</translation>
     </message>
     <message>
         <source>guess, cell %1</source>
@@ -150,7 +150,7 @@ Das Handbuch sagt den Rest: man 6 glorvane
     </message>
     <message>
         <source>Check a letter, reveal one, or reveal them all from the Puzzle menu. The game is played with the keyboard alone or with the mouse, and the lines it plays come from a plain text file that you can edit or replace.</source>
-        <translation>Prüfen Sie einen Buchstaben, decken Sie einen oder alle auf, im Menü Rätsel. Gespielt wird allein mit der Tastatur oder mit der Maus, und die Sprüche kommen aus einer einfachen Textdatei, die Sie bearbeiten oder ersetzen können.</translation>
+        <translation>Im Menü Rätsel können Sie einen Buchstaben prüfen, einen aufdecken oder alle aufdecken. Gespielt wird allein mit der Tastatur oder mit der Maus, und die Sprüche kommen aus einer einfachen Textdatei, die Sie bearbeiten oder ersetzen können.</translation>
     </message>
 </context>
 <context>

@@ -40,8 +40,8 @@ ejemplo. Una frase por línea.
 Las teclas: escriba una letra en una casilla para ponerla en todos los sitios
 de su letra cifrada; Retroceso o Supr vacía la casilla; Intro, Flecha derecha
 y Flecha izquierda van a la casilla siguiente o a la anterior.
-F2 Nueva partida, Ctrl+C Comprobar letra, Ctrl+L Resolver letra,
-Ctrl+P Resolver criptograma, Ctrl+X Salir.
+F2 Nueva partida, Ctrl+C Comprobar letra, Ctrl+L Revelar letra,
+Ctrl+P Revelar criptograma, Ctrl+X Salir.
 
   -h, --help  muestra esta ayuda y termina
   --version   muestra la versión y termina
@@ -89,13 +89,13 @@ La página del manual cuenta el resto: man 6 glorvane
     </message>
     <message>
         <source>Solve &amp;Letter</source>
-        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands.</extracomment>
-        <translation>Resolver &amp;letra</translation>
+        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands. The same verb as Solve Puzzle&apos;s and as the software centre&apos;s text (&quot;Check a letter, reveal one, or reveal them all&quot;).</extracomment>
+        <translation>Revelar &amp;letra</translation>
     </message>
     <message>
         <source>Solve &amp;Puzzle</source>
-        <extracomment>A command: reveals every plain letter, the whole saying.</extracomment>
-        <translation>&amp;Resolver criptograma</translation>
+        <extracomment>A command: reveals every plain letter, the whole saying, with Solve Letter&apos;s verb.</extracomment>
+        <translation>&amp;Revelar criptograma</translation>
     </message>
     <message>
         <source>guess, cell %1</source>

@@ -41,8 +41,8 @@ d&apos;exemple. Une phrase par ligne.
 Les touches&#xa0;: tapez une lettre dans une case pour la placer partout où
 figure sa lettre chiffrée&#xa0;; Retour arrière ou Suppr vide la case&#xa0;; Entrée,
 Flèche droite et Flèche gauche mènent à la case suivante ou à la précédente.
-F2 Nouvelle partie, Ctrl+C Vérifier la lettre, Ctrl+L Résoudre la lettre,
-Ctrl+P Résoudre le cryptogramme, Ctrl+X Quitter.
+F2 Nouvelle partie, Ctrl+C Vérifier la lettre, Ctrl+L Révéler la lettre,
+Ctrl+P Révéler le cryptogramme, Ctrl+X Quitter.
 
   -h, --help  affiche cette aide et quitte
   --version   affiche la version et quitte
@@ -90,13 +90,13 @@ La page de manuel dit le reste&#xa0;: man 6 glorvane
     </message>
     <message>
         <source>Solve &amp;Letter</source>
-        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands.</extracomment>
-        <translation>Résoudre la &amp;lettre</translation>
+        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands. The same verb as Solve Puzzle&apos;s and as the software centre&apos;s text (&quot;Check a letter, reveal one, or reveal them all&quot;).</extracomment>
+        <translation>Révéler la &amp;lettre</translation>
     </message>
     <message>
         <source>Solve &amp;Puzzle</source>
-        <extracomment>A command: reveals every plain letter, the whole saying.</extracomment>
-        <translation>Résoudre le &amp;cryptogramme</translation>
+        <extracomment>A command: reveals every plain letter, the whole saying, with Solve Letter&apos;s verb.</extracomment>
+        <translation>Révéler le &amp;cryptogramme</translation>
     </message>
     <message>
         <source>guess, cell %1</source>

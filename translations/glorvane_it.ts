@@ -40,8 +40,8 @@ esempio. Una frase per riga.
 I tasti: digita una lettera in una casella per metterla in ogni punto della
 sua lettera cifrata; Backspace o Canc svuota la casella; Invio, Freccia destra
 e Freccia sinistra portano alla casella successiva o a quella precedente.
-F2 Nuova partita, Ctrl+C Verifica lettera, Ctrl+L Risolvi lettera,
-Ctrl+P Risolvi crittogramma, Ctrl+X Esci.
+F2 Nuova partita, Ctrl+C Verifica lettera, Ctrl+L Rivela lettera,
+Ctrl+P Rivela crittogramma, Ctrl+X Esci.
 
   -h, --help  mostra questo aiuto ed esce
   --version   mostra la versione ed esce
@@ -89,13 +89,13 @@ La pagina di manuale dice il resto: man 6 glorvane
     </message>
     <message>
         <source>Solve &amp;Letter</source>
-        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands.</extracomment>
-        <translation>Risolvi &amp;lettera</translation>
+        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands. The same verb as Solve Puzzle&apos;s and as the software centre&apos;s text (&quot;Check a letter, reveal one, or reveal them all&quot;).</extracomment>
+        <translation>Rivela &amp;lettera</translation>
     </message>
     <message>
         <source>Solve &amp;Puzzle</source>
-        <extracomment>A command: reveals every plain letter, the whole saying.</extracomment>
-        <translation>Risolvi &amp;crittogramma</translation>
+        <extracomment>A command: reveals every plain letter, the whole saying, with Solve Letter&apos;s verb.</extracomment>
+        <translation>Rivela &amp;crittogramma</translation>
     </message>
     <message>
         <source>guess, cell %1</source>

@@ -40,7 +40,7 @@ Glorvane は暗号パズルゲームです。毎回問題ファイルからラ�
 キー: 枠に文字を入力すると、その暗号文字があるすべての場所に表示されます。
 Backspace または Delete で枠を空にします。Enter と → で次の枠へ、← で前の
 枠へ移動します。F2 新しいゲーム、Ctrl+C 文字を確認、Ctrl+L 文字を明かす、
-Ctrl+P パズルを解く、Ctrl+X 終了。
+Ctrl+P 答えを明かす、Ctrl+X 終了。
 
   -h, --help  このヘルプを表示して終了します
   --version   バージョンを表示して終了します
@@ -88,13 +88,13 @@ Ctrl+P パズルを解く、Ctrl+X 終了。
     </message>
     <message>
         <source>Solve &amp;Letter</source>
-        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands.</extracomment>
+        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands. The same verb as Solve Puzzle&apos;s and as the software centre&apos;s text (&quot;Check a letter, reveal one, or reveal them all&quot;).</extracomment>
         <translation>文字を明かす(&amp;L)</translation>
     </message>
     <message>
         <source>Solve &amp;Puzzle</source>
-        <extracomment>A command: reveals every plain letter, the whole saying.</extracomment>
-        <translation>パズルを解く(&amp;P)</translation>
+        <extracomment>A command: reveals every plain letter, the whole saying, with Solve Letter&apos;s verb.</extracomment>
+        <translation>答えを明かす(&amp;P)</translation>
     </message>
     <message>
         <source>guess, cell %1</source>

@@ -40,8 +40,8 @@ Eén zin per regel.
 Toetsen: typ een letter in een vakje en hij komt boven elke plek van zijn
 versleutelde letter; Backspace of Delete maakt het vakje leeg; Enter en
 Pijl-rechts gaan naar het volgende vakje, Pijl-links naar het vorige.
-F2 Nieuw spel, Ctrl+C Letter controleren, Ctrl+L Letter oplossen,
-Ctrl+P Puzzel oplossen, Ctrl+X Afsluiten.
+F2 Nieuw spel, Ctrl+C Letter controleren, Ctrl+L Letter onthullen,
+Ctrl+P Puzzel onthullen, Ctrl+X Afsluiten.
 
   -h, --help  deze hulp tonen en stoppen
   --version   de versie tonen en stoppen
@@ -89,13 +89,13 @@ De handleiding vertelt de rest: man 6 glorvane
     </message>
     <message>
         <source>Solve &amp;Letter</source>
-        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands.</extracomment>
-        <translation>Letter &amp;oplossen</translation>
+        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands. The same verb as Solve Puzzle&apos;s and as the software centre&apos;s text (&quot;Check a letter, reveal one, or reveal them all&quot;).</extracomment>
+        <translation>Letter &amp;onthullen</translation>
     </message>
     <message>
         <source>Solve &amp;Puzzle</source>
-        <extracomment>A command: reveals every plain letter, the whole saying.</extracomment>
-        <translation>&amp;Puzzel oplossen</translation>
+        <extracomment>A command: reveals every plain letter, the whole saying, with Solve Letter&apos;s verb.</extracomment>
+        <translation>&amp;Puzzel onthullen</translation>
     </message>
     <message>
         <source>guess, cell %1</source>

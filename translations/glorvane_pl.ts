@@ -41,7 +41,7 @@ Klawisze: litera wpisana w pole pojawia się nad każdym wystąpieniem jego
 litery szyfru; Backspace lub Delete czyści pole; Enter i strzałka w prawo
 przechodzą do następnego pola, strzałka w lewo do poprzedniego.
 F2 Nowa gra, Ctrl+C Sprawdź literę, Ctrl+L Odkryj literę,
-Ctrl+P Rozwiąż zagadkę, Ctrl+X Zakończ.
+Ctrl+P Odkryj rozwiązanie, Ctrl+X Zakończ.
 
   -h, --help  wyświetla tę pomoc i kończy
   --version   wyświetla wersję i kończy
@@ -89,13 +89,13 @@ Resztę opisuje strona podręcznika: man 6 glorvane
     </message>
     <message>
         <source>Solve &amp;Letter</source>
-        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands.</extracomment>
+        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands. The same verb as Solve Puzzle&apos;s and as the software centre&apos;s text (&quot;Check a letter, reveal one, or reveal them all&quot;).</extracomment>
         <translation>&amp;Odkryj literę</translation>
     </message>
     <message>
         <source>Solve &amp;Puzzle</source>
-        <extracomment>A command: reveals every plain letter, the whole saying.</extracomment>
-        <translation>&amp;Rozwiąż zagadkę</translation>
+        <extracomment>A command: reveals every plain letter, the whole saying, with Solve Letter&apos;s verb.</extracomment>
+        <translation>Odkryj &amp;rozwiązanie</translation>
     </message>
     <message>
         <source>guess, cell %1</source>

@@ -40,8 +40,8 @@ exemplo. Uma frase por linha.
 As teclas: digite uma letra em uma caixa para colocá-la em todos os lugares da
 sua letra cifrada; Backspace ou Delete esvazia a caixa; Enter, Seta para a
 direita e Seta para a esquerda vão para a caixa seguinte ou para a anterior.
-F2 Novo jogo, Ctrl+C Verificar letra, Ctrl+L Resolver letra,
-Ctrl+P Resolver criptograma, Ctrl+X Sair.
+F2 Novo jogo, Ctrl+C Verificar letra, Ctrl+L Revelar letra,
+Ctrl+P Revelar criptograma, Ctrl+X Sair.
 
   -h, --help  mostra esta ajuda e sai
   --version   mostra a versão e sai
@@ -89,13 +89,13 @@ A página de manual conta o resto: man 6 glorvane
     </message>
     <message>
         <source>Solve &amp;Letter</source>
-        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands.</extracomment>
-        <translation>Resolver &amp;letra</translation>
+        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands. The same verb as Solve Puzzle&apos;s and as the software centre&apos;s text (&quot;Check a letter, reveal one, or reveal them all&quot;).</extracomment>
+        <translation>Revelar &amp;letra</translation>
     </message>
     <message>
         <source>Solve &amp;Puzzle</source>
-        <extracomment>A command: reveals every plain letter, the whole saying.</extracomment>
-        <translation>&amp;Resolver criptograma</translation>
+        <extracomment>A command: reveals every plain letter, the whole saying, with Solve Letter&apos;s verb.</extracomment>
+        <translation>&amp;Revelar criptograma</translation>
     </message>
     <message>
         <source>guess, cell %1</source>

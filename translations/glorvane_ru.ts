@@ -41,7 +41,7 @@ $XDG_DATA_DIRS (/usr/local/share:/usr/share), где лежат примеры �
 буквы шифра; Backspace или Delete очищает поле ввода; Enter и стрелка вправо
 переходят к следующему полю ввода, стрелка влево — к предыдущему.
 F2 — Новая игра, Ctrl+C — Проверить букву, Ctrl+L — Открыть букву,
-Ctrl+P — Решить головоломку, Ctrl+X — Выход.
+Ctrl+P — Открыть все буквы, Ctrl+X — Выход.
 
   -h, --help  показать эту справку и выйти
   --version   показать версию и выйти
@@ -89,13 +89,13 @@ Ctrl+P — Решить головоломку, Ctrl+X — Выход.
     </message>
     <message>
         <source>Solve &amp;Letter</source>
-        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands.</extracomment>
+        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands. The same verb as Solve Puzzle&apos;s and as the software centre&apos;s text (&quot;Check a letter, reveal one, or reveal them all&quot;).</extracomment>
         <translation>&amp;Открыть букву</translation>
     </message>
     <message>
         <source>Solve &amp;Puzzle</source>
-        <extracomment>A command: reveals every plain letter, the whole saying.</extracomment>
-        <translation>&amp;Решить головоломку</translation>
+        <extracomment>A command: reveals every plain letter, the whole saying, with Solve Letter&apos;s verb.</extracomment>
+        <translation>Открыть &amp;все буквы</translation>
     </message>
     <message>
         <source>guess, cell %1</source>

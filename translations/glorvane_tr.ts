@@ -39,8 +39,8 @@ $XDG_DATA_HOME (~/.local/share) veya $XDG_DATA_DIRS
 
 Tuşlar: bir kutuya bir harf yazınca harf, şifreli harfinin geçtiği her yere
 konur; Backspace veya Delete kutuyu boşaltır; Enter ve Sağ ok sonraki kutuya,
-Sol ok bir öncekine gider. F2 Yeni Oyun, Ctrl+C Harfi Denetle, Ctrl+L Harfi
-Çöz, Ctrl+P Bulmacayı Çöz, Ctrl+X Çıkış.
+Sol ok bir öncekine gider. F2 Yeni Oyun, Ctrl+C Harfi Denetle,
+Ctrl+L Harfi Göster, Ctrl+P Çözümü Göster, Ctrl+X Çıkış.
 
   -h, --help  bu yardımı gösterir ve çıkar
   --version   sürümü gösterir ve çıkar
@@ -88,13 +88,13 @@ Gerisini kılavuz sayfası anlatır: man 6 glorvane
     </message>
     <message>
         <source>Solve &amp;Letter</source>
-        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands.</extracomment>
-        <translation>&amp;Harfi Çöz</translation>
+        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands. The same verb as Solve Puzzle&apos;s and as the software centre&apos;s text (&quot;Check a letter, reveal one, or reveal them all&quot;).</extracomment>
+        <translation>&amp;Harfi Göster</translation>
     </message>
     <message>
         <source>Solve &amp;Puzzle</source>
-        <extracomment>A command: reveals every plain letter, the whole saying.</extracomment>
-        <translation>&amp;Bulmacayı Çöz</translation>
+        <extracomment>A command: reveals every plain letter, the whole saying, with Solve Letter&apos;s verb.</extracomment>
+        <translation>&amp;Çözümü Göster</translation>
     </message>
     <message>
         <source>guess, cell %1</source>
@@ -148,7 +148,7 @@ Gerisini kılavuz sayfası anlatır: man 6 glorvane
     </message>
     <message>
         <source>Check a letter, reveal one, or reveal them all from the Puzzle menu. The game is played with the keyboard alone or with the mouse, and the lines it plays come from a plain text file that you can edit or replace.</source>
-        <translation>Bulmaca menüsünden bir harfi denetleyebilir, bir harfi ya da tümünü açığa çıkarabilirsiniz. Oyun yalnızca klavyeyle de fareyle de oynanabilir; oynadığı satırlar, düzenleyebileceğiniz ya da değiştirebileceğiniz düz bir metin dosyasından gelir.</translation>
+        <translation>Bulmaca menüsünden bir harfi denetleyebilir, bir harfi ya da tümünü gösterebilirsiniz. Oyun yalnızca klavyeyle de fareyle de oynanabilir; oynadığı satırlar, düzenleyebileceğiniz ya da değiştirebileceğiniz düz bir metin dosyasından gelir.</translation>
     </message>
 </context>
 <context>

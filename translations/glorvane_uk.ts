@@ -41,7 +41,7 @@ $XDG_DATA_DIRS (/usr/local/share:/usr/share), де лежать зразки ф�
 літери шифру; Backspace або Delete очищає поле введення; Enter і стрілка
 праворуч переходять до наступного поля введення, стрілка ліворуч — до
 попереднього. F2 — Нова гра, Ctrl+C — Перевірити літеру,
-Ctrl+L — Відкрити літеру, Ctrl+P — Розв’язати головоломку, Ctrl+X — Вийти.
+Ctrl+L — Відкрити літеру, Ctrl+P — Відкрити всі літери, Ctrl+X — Вийти.
 
   -h, --help  показати цю довідку і вийти
   --version   показати версію і вийти
@@ -89,13 +89,13 @@ Ctrl+L — Відкрити літеру, Ctrl+P — Розв’язати го�
     </message>
     <message>
         <source>Solve &amp;Letter</source>
-        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands.</extracomment>
-        <translation>&amp;Відкрити літеру</translation>
+        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands. The same verb as Solve Puzzle&apos;s and as the software centre&apos;s text (&quot;Check a letter, reveal one, or reveal them all&quot;).</extracomment>
+        <translation>Відкрити &amp;літеру</translation>
     </message>
     <message>
         <source>Solve &amp;Puzzle</source>
-        <extracomment>A command: reveals every plain letter, the whole saying.</extracomment>
-        <translation>&amp;Розв’язати головоломку</translation>
+        <extracomment>A command: reveals every plain letter, the whole saying, with Solve Letter&apos;s verb.</extracomment>
+        <translation>Відкрити &amp;всі літери</translation>
     </message>
     <message>
         <source>guess, cell %1</source>

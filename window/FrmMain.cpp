@@ -151,10 +151,11 @@ void FrmMain::createMenus()
         AddCommand(mnuPuzzle, "mnuCheckLetter", tr("&Check Letter"), Qt::CTRL | Qt::Key_C);
     mnuSeperator2 = mnuPuzzle->addSeparator();
     //: A command: reveals the plain letter behind the cipher letter of the box with the focus,
-    //: wherever that cipher letter stands.
+    //: wherever that cipher letter stands. The same verb as Solve Puzzle's and as the
+    //: software centre's text ("Check a letter, reveal one, or reveal them all").
     mnuSolveLetter =
         AddCommand(mnuPuzzle, "mnuSolveLetter", tr("Solve &Letter"), Qt::CTRL | Qt::Key_L);
-    //: A command: reveals every plain letter, the whole saying.
+    //: A command: reveals every plain letter, the whole saying, with Solve Letter's verb.
     mnuSolvePuzzle =
         AddCommand(mnuPuzzle, "mnuSolvePuzzle", tr("Solve &Puzzle"), Qt::CTRL | Qt::Key_P);
 
