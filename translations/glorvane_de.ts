@@ -47,7 +47,7 @@ Strg+X Beenden.
   -h, --help  diese Hilfe anzeigen und beenden
   --version   die Version anzeigen und beenden
 
-Das Handbuch sagt den Rest: man 6 glorvane
+Mehr dazu finden Sie in der Handbuchseite: man 6 glorvane
 </translation>
     </message>
     <message>

@@ -40,13 +40,13 @@ ejemplo. Una frase por línea.
 Las teclas: escriba una letra en una casilla para ponerla en todos los sitios
 de su letra cifrada; Retroceso o Supr vacía la casilla; Intro, Flecha derecha
 y Flecha izquierda van a la casilla siguiente o a la anterior.
-F2 Nueva partida, Ctrl+C Comprobar letra, Ctrl+L Revelar letra,
-Ctrl+P Revelar criptograma, Ctrl+X Salir.
+F2 Nueva partida, Control+C Comprobar letra, Control+L Revelar letra,
+Control+P Revelar criptograma, Control+X Salir.
 
   -h, --help  muestra esta ayuda y termina
   --version   muestra la versión y termina
 
-La página del manual cuenta el resto: man 6 glorvane
+Más información en la página del manual: man 6 glorvane
 </translation>
     </message>
     <message>

@@ -47,7 +47,7 @@ Ctrl+P Révéler le cryptogramme, Ctrl+X Quitter.
   -h, --help  affiche cette aide et quitte
   --version   affiche la version et quitte
 
-La page de manuel dit le reste&#xa0;: man 6 glorvane
+Pour en savoir plus, consultez la page de manuel&#xa0;: man 6 glorvane
 </translation>
     </message>
     <message>
@@ -58,7 +58,7 @@ La page de manuel dit le reste&#xa0;: man 6 glorvane
     <message>
         <source>glorvane: cannot write to standard output: %1</source>
         <extracomment>On standard error when --help or --version could not write its answer; %1 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
-        <translation>glorvane&#xa0;: impossible d’écrire sur la sortie standard&#xa0;: %1</translation>
+        <translation>glorvane&#xa0;: impossible d&apos;écrire sur la sortie standard&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -269,12 +269,12 @@ La page de manuel dit le reste&#xa0;: man 6 glorvane
     <message>
         <source>glorvane: the Wayland compositor on %1 gave no answer within %2 ms.</source>
         <extracomment>%1: the Wayland display&apos;s name (WAYLAND_DISPLAY), %2: a time in milliseconds. A sentence of its own on standard error; the next one says what the game does instead.</extracomment>
-        <translation>glorvane&#xa0;: le compositeur Wayland de %1 n’a pas répondu en %2 ms.</translation>
+        <translation>glorvane&#xa0;: le compositeur Wayland de %1 n&apos;a pas répondu en %2 ms.</translation>
     </message>
     <message>
         <source>glorvane: the Wayland compositor on %1 broke the connection: %2.</source>
         <extracomment>%1: the Wayland display&apos;s name (WAYLAND_DISPLAY), %2: the system&apos;s words for why, such as &quot;Protocol error&quot;. A sentence of its own on standard error.</extracomment>
-        <translation>glorvane&#xa0;: le compositeur Wayland de %1 a rompu la connexion : %2.</translation>
+        <translation>glorvane&#xa0;: le compositeur Wayland de %1 a rompu la connexion&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The game runs through X11 instead.</source>
@@ -284,7 +284,7 @@ La page de manuel dit le reste&#xa0;: man 6 glorvane
     <message>
         <source>There is no X11 display to run on instead.</source>
         <extracomment>Follows, on the same line, the sentence that says why the Wayland compositor is not used; the game then cannot start.</extracomment>
-        <translation>Il n’y a pas non plus d’affichage X11 sur lequel fonctionner.</translation>
+        <translation>Il n&apos;y a pas non plus d&apos;affichage X11 sur lequel fonctionner.</translation>
     </message>
     <message>
         <source>glorvane: the stack is limited to %1 KiB (ulimit -s), and the game needs %2 KiB.</source>

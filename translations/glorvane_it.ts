@@ -46,7 +46,7 @@ Ctrl+P Rivela crittogramma, Ctrl+X Esci.
   -h, --help  mostra questo aiuto ed esce
   --version   mostra la versione ed esce
 
-La pagina di manuale dice il resto: man 6 glorvane
+Per saperne di più, consulta la pagina di manuale: man 6 glorvane
 </translation>
     </message>
     <message>
@@ -283,7 +283,7 @@ La pagina di manuale dice il resto: man 6 glorvane
     <message>
         <source>There is no X11 display to run on instead.</source>
         <extracomment>Follows, on the same line, the sentence that says why the Wayland compositor is not used; the game then cannot start.</extracomment>
-        <translation>Non c’è nemmeno un display X11 su cui funzionare.</translation>
+        <translation>Non c&apos;è nemmeno un display X11 su cui funzionare.</translation>
     </message>
     <message>
         <source>glorvane: the stack is limited to %1 KiB (ulimit -s), and the game needs %2 KiB.</source>

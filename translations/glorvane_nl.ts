@@ -46,7 +46,7 @@ Ctrl+P Puzzel onthullen, Ctrl+X Afsluiten.
   -h, --help  deze hulp tonen en stoppen
   --version   de versie tonen en stoppen
 
-De handleiding vertelt de rest: man 6 glorvane
+Meer informatie vindt u in de handleiding: man 6 glorvane
 </translation>
     </message>
     <message>

@@ -46,7 +46,7 @@ Ctrl+P Revelar criptograma, Ctrl+X Sair.
   -h, --help  mostra esta ajuda e sai
   --version   mostra a versão e sai
 
-A página de manual conta o resto: man 6 glorvane
+Para mais informações, consulte a página de manual: man 6 glorvane
 </translation>
     </message>
     <message>

@@ -49,7 +49,7 @@ F2 新游戏，Ctrl+C 检查字母，Ctrl+L 解出字母，Ctrl+P 解出谜题�
     <message>
         <source>glorvane: no such option: %1 (glorvane --help lists the options)</source>
         <extracomment>One line on standard error when the command line holds something that the game does not take: %1 is that argument, as given (&quot;-x&quot;, &quot;tags.txt&quot;).</extracomment>
-        <translation>glorvane: 没有此选项：%1（glorvane --help 会列出所有选项）</translation>
+        <translation>glorvane：没有此选项：%1（glorvane --help 会列出所有选项）</translation>
     </message>
     <message>
         <source>glorvane: cannot write to standard output: %1</source>
