@@ -58,7 +58,7 @@ Mehr dazu finden Sie in der Handbuchseite: man 6 glorvane
     <message>
         <source>glorvane: cannot write to standard output: %1</source>
         <extracomment>On standard error when --help or --version could not write its answer; %1 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
-        <translation>glorvane: Kann nicht auf die Standardausgabe schreiben: %1</translation>
+        <translation>glorvane: In die Standardausgabe kann nicht geschrieben werden: %1</translation>
     </message>
 </context>
 <context>
@@ -289,7 +289,7 @@ Mehr dazu finden Sie in der Handbuchseite: man 6 glorvane
     <message>
         <source>glorvane: the stack is limited to %1 KiB (ulimit -s), and the game needs %2 KiB.</source>
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in KiB (1,024 bytes), the stack&apos;s limit and what the game needs; &quot;ulimit -s&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
-        <translation>glorvane: Der Stack ist auf %1 KiB begrenzt (ulimit -s), das Spiel braucht %2 KiB.</translation>
+        <translation>glorvane: Der Stack ist auf %1 KiB begrenzt (ulimit -s), das Spiel braucht aber %2 KiB.</translation>
     </message>
 </context>
 <context>

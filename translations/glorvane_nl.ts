@@ -283,7 +283,7 @@ Meer informatie vindt u in de handleiding: man 6 glorvane
     <message>
         <source>There is no X11 display to run on instead.</source>
         <extracomment>Follows, on the same line, the sentence that says why the Wayland compositor is not used; the game then cannot start.</extracomment>
-        <translation>Er is ook geen X11-scherm om in plaats daarvan op te draaien.</translation>
+        <translation>Er is ook geen X11-display om in plaats daarvan op te draaien.</translation>
     </message>
     <message>
         <source>glorvane: the stack is limited to %1 KiB (ulimit -s), and the game needs %2 KiB.</source>

@@ -320,7 +320,7 @@ Ctrl+L — Відкрити літеру, Ctrl+P — Відкрити всі л�
     </message>
     <message>
         <source>File name too long</source>
-        <translation>Файл є занадто великим</translation>
+        <translation>Задовга назва файла</translation>
     </message>
     <message>
         <source>Too many open files</source>

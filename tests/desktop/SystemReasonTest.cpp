@@ -103,6 +103,9 @@ TEST(SystemReason, speaksTheGamesLanguageWithTheLibrarysWordsWhereItHasThemAndNe
          "Aucun fichier ou dossier de ce type"},
         {"German, the locale not made", "de_XX.UTF-8", nullptr, EACCES, "Keine Berechtigung"},
         {"Japanese, the locale not made", "ja_XX.UTF-8", nullptr, EMFILE, "ファイルを開きすぎです"},
+        // Not the C library's Ukrainian, which says "the file is too large".
+        {"Ukrainian, the locale not made", "uk_XX.UTF-8", nullptr, ENAMETOOLONG,
+         "Задовга назва файла"},
         {"Polish, a rarer reason", "pl_XX.UTF-8", nullptr, EIO, "błąd EIO"},
         {"Russian, a number without a name", "ru_XX.UTF-8", nullptr, 4000, "ошибка 4000"},
         // The C library's words, where the game's own would be "Fehler EIO".
