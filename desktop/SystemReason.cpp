@@ -76,10 +76,12 @@ QString SystemReason(int code)
     }
     if (const char* words = OwnWords(code))
         return Translated("SystemReason", words);
-    //: Why a file cannot be read where neither the system nor the game has words for it in the
-    //: player's language, after "Cannot read the tag file %1: ": %1 is the system's name for
-    //: the error, such as EIO, or its number.
     const char* name = strerrordesc_np(code) ? strerrorname_np(code) : nullptr;
-    return Translated("SystemReason", QT_TRANSLATE_NOOP("SystemReason", "error %1"))
+    return Translated("SystemReason",
+                      //: Why a file cannot be read where neither the system nor the game has
+                      //: words for it in the player's language, after "Cannot read the tag file
+                      //: %1: ": %1 is the system's name for the error, such as EIO, or its
+                      //: number.
+                      QT_TRANSLATE_NOOP("SystemReason", "error %1"))
         .arg(name ? QString::fromLatin1(name) : QString::number(code));
 }

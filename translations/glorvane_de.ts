@@ -41,13 +41,13 @@ Ein Spruch pro Zeile.
 Die Tasten: Ein Buchstabe in einem Feld erscheint über jeder Stelle seines
 Geheimbuchstabens; Rücktaste oder Entf leert das Feld; Eingabe, Rechts und
 Links gehen zum nächsten oder zum vorigen Feld. F2 Neues Spiel, Strg+C
-Buchstaben prüfen, Strg+L Buchstaben lösen, Strg+P Rätsel lösen,
+Buchstaben prüfen, Strg+L Buchstaben aufdecken, Strg+P Lösung aufdecken,
 Strg+X Beenden.
 
   -h, --help  diese Hilfe anzeigen und beenden
   --version   die Version anzeigen und beenden
 
-Das Handbuch sagt den Rest: man 6 glorvane
+Mehr dazu finden Sie in der Handbuchseite: man 6 glorvane
 </translation>
     </message>
     <message>
@@ -58,7 +58,7 @@ Das Handbuch sagt den Rest: man 6 glorvane
     <message>
         <source>glorvane: cannot write to standard output: %1</source>
         <extracomment>On standard error when --help or --version could not write its answer; %1 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
-        <translation>glorvane: Kann nicht auf die Standardausgabe schreiben: %1</translation>
+        <translation>glorvane: In die Standardausgabe kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>glorvane: unexpected argument: %1 (glorvane --help lists the options)</source>
@@ -95,28 +95,28 @@ Das Handbuch sagt den Rest: man 6 glorvane
     </message>
     <message>
         <source>Solve &amp;Letter</source>
-        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands.</extracomment>
-        <translation>Buchstaben &amp;lösen</translation>
+        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands. The same verb as Solve Puzzle&apos;s and as the software centre&apos;s text (&quot;Check a letter, reveal one, or reveal them all&quot;).</extracomment>
+        <translation>Buchstaben &amp;aufdecken</translation>
     </message>
     <message>
         <source>Solve &amp;Puzzle</source>
-        <extracomment>A command: reveals every plain letter, the whole saying.</extracomment>
-        <translation>&amp;Rätsel lösen</translation>
+        <extracomment>A command: reveals every plain letter, the whole saying, with Solve Letter&apos;s verb.</extracomment>
+        <translation>&amp;Lösung aufdecken</translation>
     </message>
     <message>
         <source>guess, cell %1</source>
-        <extracomment>What a screen reader says of a place of the row of guesses, after the letter it shows: a guess is the plain letter that the player typed for the cipher letter under it. %1 counts the places of the row from 1.</extracomment>
-        <translation>Vermutung, Feld %1</translation>
+        <extracomment>What a screen reader says of a place of the row of guesses, after the letter it shows: a guess is the plain letter that the player typed for the cipher letter under it. %1 counts the places of the row from 1. A cell is a place of the board&apos;s two rows, the same word as in &quot;cipher, cell %1&quot;, and another than the boxes&apos; of &quot;slot %1&quot;, so that a listener tells the two apart.</extracomment>
+        <translation>Vermutung, Zelle %1</translation>
     </message>
     <message>
         <source>cipher, cell %1</source>
-        <extracomment>What a screen reader says of a place of the row of the cipher, under the guesses, after the letter it shows: the cipher is the enciphered saying, and this place holds one of its letters. %1 counts the places of the row from 1.</extracomment>
-        <translation>Geheimtext, Feld %1</translation>
+        <extracomment>What a screen reader says of a place of the row of the cipher, under the guesses, after the letter it shows: the cipher is the enciphered saying, and this place holds one of its letters. %1 counts the places of the row from 1. A cell is the same word as in &quot;guess, cell %1&quot;.</extracomment>
+        <translation>Geheimtext, Zelle %1</translation>
     </message>
     <message>
         <source>slot %1</source>
-        <extracomment>What a screen reader says of a box of the row where the player types, and of the cipher letter shown over it: a slot is one such box, one for each different cipher letter of the saying. %1 counts the boxes from 1.</extracomment>
-        <translation>Platz %1</translation>
+        <extracomment>What a screen reader says of a box of the row where the player types, and of the cipher letter shown over it: a slot is one such box, one for each different cipher letter of the saying. %1 counts the boxes from 1. The word that the help (glorvane --help) gives these boxes, and another than the board&apos;s cells&apos; (&quot;guess, cell %1&quot;).</extracomment>
+        <translation>Feld %1</translation>
     </message>
     <message>
         <source>Cipher letter %1</source>
@@ -155,7 +155,7 @@ Das Handbuch sagt den Rest: man 6 glorvane
     </message>
     <message>
         <source>Check a letter, reveal one, or reveal them all from the Puzzle menu. The game is played with the keyboard alone or with the mouse, and the lines it plays come from a plain text file that you can edit or replace.</source>
-        <translation>Prüfen Sie einen Buchstaben, decken Sie einen oder alle auf, im Menü Rätsel. Gespielt wird allein mit der Tastatur oder mit der Maus, und die Sprüche kommen aus einer einfachen Textdatei, die Sie bearbeiten oder ersetzen können.</translation>
+        <translation>Im Menü Rätsel können Sie einen Buchstaben prüfen, einen aufdecken oder alle aufdecken. Gespielt wird allein mit der Tastatur oder mit der Maus, und die Sprüche kommen aus einer einfachen Textdatei, die Sie bearbeiten oder ersetzen können.</translation>
     </message>
 </context>
 <context>
@@ -294,7 +294,7 @@ Das Handbuch sagt den Rest: man 6 glorvane
     <message>
         <source>glorvane: the stack is limited to %1 KiB (ulimit -s), and the game needs %2 KiB.</source>
         <extracomment>Said in the terminal when the game will not start: %1 and %2 are sizes in KiB (1,024 bytes), the stack&apos;s limit and what the game needs; &quot;ulimit -s&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
-        <translation>glorvane: Der Stack ist auf %1 KiB begrenzt (ulimit -s), das Spiel braucht %2 KiB.</translation>
+        <translation>glorvane: Der Stack ist auf %1 KiB begrenzt (ulimit -s), das Spiel braucht aber %2 KiB.</translation>
     </message>
     <message>
         <source>glorvane: the X server on %1 gave no answer within %2 ms.</source>
@@ -355,6 +355,7 @@ Das Handbuch sagt den Rest: man 6 glorvane
     <name>SystemReason</name>
     <message>
         <source>error %1</source>
+        <extracomment>Why a file cannot be read where neither the system nor the game has words for it in the player&apos;s language, after &quot;Cannot read the tag file %1: &quot;: %1 is the system&apos;s name for the error, such as EIO, or its number.</extracomment>
         <translation>Fehler %1</translation>
     </message>
     <message>

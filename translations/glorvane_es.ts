@@ -40,13 +40,13 @@ ejemplo. Una frase por línea.
 Las teclas: escriba una letra en una casilla para ponerla en todos los sitios
 de su letra cifrada; Retroceso o Supr vacía la casilla; Intro, Flecha derecha
 y Flecha izquierda van a la casilla siguiente o a la anterior.
-F2 Nueva partida, Ctrl+C Comprobar letra, Ctrl+L Resolver letra,
-Ctrl+P Resolver criptograma, Ctrl+X Salir.
+F2 Nueva partida, Control+C Comprobar letra, Control+L Revelar letra,
+Control+P Revelar criptograma, Control+X Salir.
 
   -h, --help  muestra esta ayuda y termina
   --version   muestra la versión y termina
 
-La página del manual cuenta el resto: man 6 glorvane
+Más información en la página del manual: man 6 glorvane
 </translation>
     </message>
     <message>
@@ -94,28 +94,28 @@ La página del manual cuenta el resto: man 6 glorvane
     </message>
     <message>
         <source>Solve &amp;Letter</source>
-        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands.</extracomment>
-        <translation>Resolver &amp;letra</translation>
+        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands. The same verb as Solve Puzzle&apos;s and as the software centre&apos;s text (&quot;Check a letter, reveal one, or reveal them all&quot;).</extracomment>
+        <translation>Revelar &amp;letra</translation>
     </message>
     <message>
         <source>Solve &amp;Puzzle</source>
-        <extracomment>A command: reveals every plain letter, the whole saying.</extracomment>
-        <translation>&amp;Resolver criptograma</translation>
+        <extracomment>A command: reveals every plain letter, the whole saying, with Solve Letter&apos;s verb.</extracomment>
+        <translation>&amp;Revelar criptograma</translation>
     </message>
     <message>
         <source>guess, cell %1</source>
-        <extracomment>What a screen reader says of a place of the row of guesses, after the letter it shows: a guess is the plain letter that the player typed for the cipher letter under it. %1 counts the places of the row from 1.</extracomment>
-        <translation>respuesta, casilla %1</translation>
+        <extracomment>What a screen reader says of a place of the row of guesses, after the letter it shows: a guess is the plain letter that the player typed for the cipher letter under it. %1 counts the places of the row from 1. A cell is a place of the board&apos;s two rows, the same word as in &quot;cipher, cell %1&quot;, and another than the boxes&apos; of &quot;slot %1&quot;, so that a listener tells the two apart.</extracomment>
+        <translation>respuesta, celda %1</translation>
     </message>
     <message>
         <source>cipher, cell %1</source>
-        <extracomment>What a screen reader says of a place of the row of the cipher, under the guesses, after the letter it shows: the cipher is the enciphered saying, and this place holds one of its letters. %1 counts the places of the row from 1.</extracomment>
-        <translation>cifrado, casilla %1</translation>
+        <extracomment>What a screen reader says of a place of the row of the cipher, under the guesses, after the letter it shows: the cipher is the enciphered saying, and this place holds one of its letters. %1 counts the places of the row from 1. A cell is the same word as in &quot;guess, cell %1&quot;.</extracomment>
+        <translation>cifrado, celda %1</translation>
     </message>
     <message>
         <source>slot %1</source>
-        <extracomment>What a screen reader says of a box of the row where the player types, and of the cipher letter shown over it: a slot is one such box, one for each different cipher letter of the saying. %1 counts the boxes from 1.</extracomment>
-        <translation>posición %1</translation>
+        <extracomment>What a screen reader says of a box of the row where the player types, and of the cipher letter shown over it: a slot is one such box, one for each different cipher letter of the saying. %1 counts the boxes from 1. The word that the help (glorvane --help) gives these boxes, and another than the board&apos;s cells&apos; (&quot;guess, cell %1&quot;).</extracomment>
+        <translation>casilla %1</translation>
     </message>
     <message>
         <source>Cipher letter %1</source>
@@ -354,6 +354,7 @@ La página del manual cuenta el resto: man 6 glorvane
     <name>SystemReason</name>
     <message>
         <source>error %1</source>
+        <extracomment>Why a file cannot be read where neither the system nor the game has words for it in the player&apos;s language, after &quot;Cannot read the tag file %1: &quot;: %1 is the system&apos;s name for the error, such as EIO, or its number.</extracomment>
         <translation>error %1</translation>
     </message>
     <message>

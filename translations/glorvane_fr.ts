@@ -41,13 +41,13 @@ d&apos;exemple. Une phrase par ligne.
 Les touches&#xa0;: tapez une lettre dans une case pour la placer partout où
 figure sa lettre chiffrée&#xa0;; Retour arrière ou Suppr vide la case&#xa0;; Entrée,
 Flèche droite et Flèche gauche mènent à la case suivante ou à la précédente.
-F2 Nouvelle partie, Ctrl+C Vérifier la lettre, Ctrl+L Résoudre la lettre,
-Ctrl+P Résoudre le cryptogramme, Ctrl+X Quitter.
+F2 Nouvelle partie, Ctrl+C Vérifier la lettre, Ctrl+L Révéler la lettre,
+Ctrl+P Révéler le cryptogramme, Ctrl+X Quitter.
 
   -h, --help  affiche cette aide et quitte
   --version   affiche la version et quitte
 
-La page de manuel dit le reste&#xa0;: man 6 glorvane
+Pour en savoir plus, consultez la page de manuel&#xa0;: man 6 glorvane
 </translation>
     </message>
     <message>
@@ -58,7 +58,7 @@ La page de manuel dit le reste&#xa0;: man 6 glorvane
     <message>
         <source>glorvane: cannot write to standard output: %1</source>
         <extracomment>On standard error when --help or --version could not write its answer; %1 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
-        <translation>glorvane&#xa0;: impossible d’écrire sur la sortie standard&#xa0;: %1</translation>
+        <translation>glorvane&#xa0;: impossible d&apos;écrire sur la sortie standard&#xa0;: %1</translation>
     </message>
     <message>
         <source>glorvane: unexpected argument: %1 (glorvane --help lists the options)</source>
@@ -95,28 +95,28 @@ La page de manuel dit le reste&#xa0;: man 6 glorvane
     </message>
     <message>
         <source>Solve &amp;Letter</source>
-        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands.</extracomment>
-        <translation>Résoudre la &amp;lettre</translation>
+        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands. The same verb as Solve Puzzle&apos;s and as the software centre&apos;s text (&quot;Check a letter, reveal one, or reveal them all&quot;).</extracomment>
+        <translation>Révéler la &amp;lettre</translation>
     </message>
     <message>
         <source>Solve &amp;Puzzle</source>
-        <extracomment>A command: reveals every plain letter, the whole saying.</extracomment>
-        <translation>Résoudre le &amp;cryptogramme</translation>
+        <extracomment>A command: reveals every plain letter, the whole saying, with Solve Letter&apos;s verb.</extracomment>
+        <translation>Révéler le &amp;cryptogramme</translation>
     </message>
     <message>
         <source>guess, cell %1</source>
-        <extracomment>What a screen reader says of a place of the row of guesses, after the letter it shows: a guess is the plain letter that the player typed for the cipher letter under it. %1 counts the places of the row from 1.</extracomment>
-        <translation>réponse, case %1</translation>
+        <extracomment>What a screen reader says of a place of the row of guesses, after the letter it shows: a guess is the plain letter that the player typed for the cipher letter under it. %1 counts the places of the row from 1. A cell is a place of the board&apos;s two rows, the same word as in &quot;cipher, cell %1&quot;, and another than the boxes&apos; of &quot;slot %1&quot;, so that a listener tells the two apart.</extracomment>
+        <translation>réponse, cellule %1</translation>
     </message>
     <message>
         <source>cipher, cell %1</source>
-        <extracomment>What a screen reader says of a place of the row of the cipher, under the guesses, after the letter it shows: the cipher is the enciphered saying, and this place holds one of its letters. %1 counts the places of the row from 1.</extracomment>
-        <translation>chiffré, case %1</translation>
+        <extracomment>What a screen reader says of a place of the row of the cipher, under the guesses, after the letter it shows: the cipher is the enciphered saying, and this place holds one of its letters. %1 counts the places of the row from 1. A cell is the same word as in &quot;guess, cell %1&quot;.</extracomment>
+        <translation>chiffré, cellule %1</translation>
     </message>
     <message>
         <source>slot %1</source>
-        <extracomment>What a screen reader says of a box of the row where the player types, and of the cipher letter shown over it: a slot is one such box, one for each different cipher letter of the saying. %1 counts the boxes from 1.</extracomment>
-        <translation>emplacement %1</translation>
+        <extracomment>What a screen reader says of a box of the row where the player types, and of the cipher letter shown over it: a slot is one such box, one for each different cipher letter of the saying. %1 counts the boxes from 1. The word that the help (glorvane --help) gives these boxes, and another than the board&apos;s cells&apos; (&quot;guess, cell %1&quot;).</extracomment>
+        <translation>case %1</translation>
     </message>
     <message>
         <source>Cipher letter %1</source>
@@ -274,12 +274,12 @@ La page de manuel dit le reste&#xa0;: man 6 glorvane
     <message>
         <source>glorvane: the Wayland compositor on %1 gave no answer within %2 ms.</source>
         <extracomment>%1: the Wayland display&apos;s name (WAYLAND_DISPLAY), %2: a time in milliseconds. A sentence of its own on standard error; the next one says what the game does instead.</extracomment>
-        <translation>glorvane&#xa0;: le compositeur Wayland de %1 n’a pas répondu en %2 ms.</translation>
+        <translation>glorvane&#xa0;: le compositeur Wayland de %1 n&apos;a pas répondu en %2 ms.</translation>
     </message>
     <message>
         <source>glorvane: the Wayland compositor on %1 broke the connection: %2.</source>
         <extracomment>%1: the Wayland display&apos;s name (WAYLAND_DISPLAY), %2: the system&apos;s words for why, such as &quot;Protocol error&quot;. A sentence of its own on standard error.</extracomment>
-        <translation>glorvane&#xa0;: le compositeur Wayland de %1 a rompu la connexion : %2.</translation>
+        <translation>glorvane&#xa0;: le compositeur Wayland de %1 a rompu la connexion&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The game runs through X11 instead.</source>
@@ -289,7 +289,7 @@ La page de manuel dit le reste&#xa0;: man 6 glorvane
     <message>
         <source>There is no X11 display to run on instead.</source>
         <extracomment>Follows, on the same line, the sentence that says why the Wayland compositor is not used; the game then cannot start.</extracomment>
-        <translation>Il n’y a pas non plus d’affichage X11 sur lequel fonctionner.</translation>
+        <translation>Il n&apos;y a pas non plus d&apos;affichage X11 sur lequel fonctionner.</translation>
     </message>
     <message>
         <source>glorvane: the stack is limited to %1 KiB (ulimit -s), and the game needs %2 KiB.</source>
@@ -355,6 +355,7 @@ La page de manuel dit le reste&#xa0;: man 6 glorvane
     <name>SystemReason</name>
     <message>
         <source>error %1</source>
+        <extracomment>Why a file cannot be read where neither the system nor the game has words for it in the player&apos;s language, after &quot;Cannot read the tag file %1: &quot;: %1 is the system&apos;s name for the error, such as EIO, or its number.</extracomment>
         <translation>erreur %1</translation>
     </message>
     <message>

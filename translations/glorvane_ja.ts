@@ -40,7 +40,7 @@ Glorvane は暗号パズルゲームです。毎回問題ファイルからラ�
 キー: 枠に文字を入力すると、その暗号文字があるすべての場所に表示されます。
 Backspace または Delete で枠を空にします。Enter と → で次の枠へ、← で前の
 枠へ移動します。F2 新しいゲーム、Ctrl+C 文字を確認、Ctrl+L 文字を明かす、
-Ctrl+P パズルを解く、Ctrl+X 終了。
+Ctrl+P 答えを明かす、Ctrl+X 終了。
 
   -h, --help  このヘルプを表示して終了します
   --version   バージョンを表示して終了します
@@ -93,27 +93,27 @@ Ctrl+P パズルを解く、Ctrl+X 終了。
     </message>
     <message>
         <source>Solve &amp;Letter</source>
-        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands.</extracomment>
+        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands. The same verb as Solve Puzzle&apos;s and as the software centre&apos;s text (&quot;Check a letter, reveal one, or reveal them all&quot;).</extracomment>
         <translation>文字を明かす(&amp;L)</translation>
     </message>
     <message>
         <source>Solve &amp;Puzzle</source>
-        <extracomment>A command: reveals every plain letter, the whole saying.</extracomment>
-        <translation>パズルを解く(&amp;P)</translation>
+        <extracomment>A command: reveals every plain letter, the whole saying, with Solve Letter&apos;s verb.</extracomment>
+        <translation>答えを明かす(&amp;P)</translation>
     </message>
     <message>
         <source>guess, cell %1</source>
-        <extracomment>What a screen reader says of a place of the row of guesses, after the letter it shows: a guess is the plain letter that the player typed for the cipher letter under it. %1 counts the places of the row from 1.</extracomment>
+        <extracomment>What a screen reader says of a place of the row of guesses, after the letter it shows: a guess is the plain letter that the player typed for the cipher letter under it. %1 counts the places of the row from 1. A cell is a place of the board&apos;s two rows, the same word as in &quot;cipher, cell %1&quot;, and another than the boxes&apos; of &quot;slot %1&quot;, so that a listener tells the two apart.</extracomment>
         <translation>推測、マス %1</translation>
     </message>
     <message>
         <source>cipher, cell %1</source>
-        <extracomment>What a screen reader says of a place of the row of the cipher, under the guesses, after the letter it shows: the cipher is the enciphered saying, and this place holds one of its letters. %1 counts the places of the row from 1.</extracomment>
+        <extracomment>What a screen reader says of a place of the row of the cipher, under the guesses, after the letter it shows: the cipher is the enciphered saying, and this place holds one of its letters. %1 counts the places of the row from 1. A cell is the same word as in &quot;guess, cell %1&quot;.</extracomment>
         <translation>暗号、マス %1</translation>
     </message>
     <message>
         <source>slot %1</source>
-        <extracomment>What a screen reader says of a box of the row where the player types, and of the cipher letter shown over it: a slot is one such box, one for each different cipher letter of the saying. %1 counts the boxes from 1.</extracomment>
+        <extracomment>What a screen reader says of a box of the row where the player types, and of the cipher letter shown over it: a slot is one such box, one for each different cipher letter of the saying. %1 counts the boxes from 1. The word that the help (glorvane --help) gives these boxes, and another than the board&apos;s cells&apos; (&quot;guess, cell %1&quot;).</extracomment>
         <translation>枠 %1</translation>
     </message>
     <message>
@@ -349,6 +349,7 @@ Ctrl+P パズルを解く、Ctrl+X 終了。
     <name>SystemReason</name>
     <message>
         <source>error %1</source>
+        <extracomment>Why a file cannot be read where neither the system nor the game has words for it in the player&apos;s language, after &quot;Cannot read the tag file %1: &quot;: %1 is the system&apos;s name for the error, such as EIO, or its number.</extracomment>
         <translation>エラー %1</translation>
     </message>
     <message>

@@ -40,13 +40,13 @@ Eén zin per regel.
 Toetsen: typ een letter in een vakje en hij komt boven elke plek van zijn
 versleutelde letter; Backspace of Delete maakt het vakje leeg; Enter en
 Pijl-rechts gaan naar het volgende vakje, Pijl-links naar het vorige.
-F2 Nieuw spel, Ctrl+C Letter controleren, Ctrl+L Letter oplossen,
-Ctrl+P Puzzel oplossen, Ctrl+X Afsluiten.
+F2 Nieuw spel, Ctrl+C Letter controleren, Ctrl+L Letter onthullen,
+Ctrl+P Puzzel onthullen, Ctrl+X Afsluiten.
 
   -h, --help  deze hulp tonen en stoppen
   --version   de versie tonen en stoppen
 
-De handleiding vertelt de rest: man 6 glorvane
+Meer informatie vindt u in de handleiding: man 6 glorvane
 </translation>
     </message>
     <message>
@@ -94,28 +94,28 @@ De handleiding vertelt de rest: man 6 glorvane
     </message>
     <message>
         <source>Solve &amp;Letter</source>
-        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands.</extracomment>
-        <translation>Letter &amp;oplossen</translation>
+        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands. The same verb as Solve Puzzle&apos;s and as the software centre&apos;s text (&quot;Check a letter, reveal one, or reveal them all&quot;).</extracomment>
+        <translation>Letter &amp;onthullen</translation>
     </message>
     <message>
         <source>Solve &amp;Puzzle</source>
-        <extracomment>A command: reveals every plain letter, the whole saying.</extracomment>
-        <translation>&amp;Puzzel oplossen</translation>
+        <extracomment>A command: reveals every plain letter, the whole saying, with Solve Letter&apos;s verb.</extracomment>
+        <translation>&amp;Puzzel onthullen</translation>
     </message>
     <message>
         <source>guess, cell %1</source>
-        <extracomment>What a screen reader says of a place of the row of guesses, after the letter it shows: a guess is the plain letter that the player typed for the cipher letter under it. %1 counts the places of the row from 1.</extracomment>
-        <translation>gok, vakje %1</translation>
+        <extracomment>What a screen reader says of a place of the row of guesses, after the letter it shows: a guess is the plain letter that the player typed for the cipher letter under it. %1 counts the places of the row from 1. A cell is a place of the board&apos;s two rows, the same word as in &quot;cipher, cell %1&quot;, and another than the boxes&apos; of &quot;slot %1&quot;, so that a listener tells the two apart.</extracomment>
+        <translation>gok, cel %1</translation>
     </message>
     <message>
         <source>cipher, cell %1</source>
-        <extracomment>What a screen reader says of a place of the row of the cipher, under the guesses, after the letter it shows: the cipher is the enciphered saying, and this place holds one of its letters. %1 counts the places of the row from 1.</extracomment>
-        <translation>versleuteld, vakje %1</translation>
+        <extracomment>What a screen reader says of a place of the row of the cipher, under the guesses, after the letter it shows: the cipher is the enciphered saying, and this place holds one of its letters. %1 counts the places of the row from 1. A cell is the same word as in &quot;guess, cell %1&quot;.</extracomment>
+        <translation>versleuteld, cel %1</translation>
     </message>
     <message>
         <source>slot %1</source>
-        <extracomment>What a screen reader says of a box of the row where the player types, and of the cipher letter shown over it: a slot is one such box, one for each different cipher letter of the saying. %1 counts the boxes from 1.</extracomment>
-        <translation>plek %1</translation>
+        <extracomment>What a screen reader says of a box of the row where the player types, and of the cipher letter shown over it: a slot is one such box, one for each different cipher letter of the saying. %1 counts the boxes from 1. The word that the help (glorvane --help) gives these boxes, and another than the board&apos;s cells&apos; (&quot;guess, cell %1&quot;).</extracomment>
+        <translation>vakje %1</translation>
     </message>
     <message>
         <source>Cipher letter %1</source>
@@ -288,7 +288,7 @@ De handleiding vertelt de rest: man 6 glorvane
     <message>
         <source>There is no X11 display to run on instead.</source>
         <extracomment>Follows, on the same line, the sentence that says why the Wayland compositor is not used; the game then cannot start.</extracomment>
-        <translation>Er is ook geen X11-scherm om in plaats daarvan op te draaien.</translation>
+        <translation>Er is ook geen X11-display om in plaats daarvan op te draaien.</translation>
     </message>
     <message>
         <source>glorvane: the stack is limited to %1 KiB (ulimit -s), and the game needs %2 KiB.</source>
@@ -354,6 +354,7 @@ De handleiding vertelt de rest: man 6 glorvane
     <name>SystemReason</name>
     <message>
         <source>error %1</source>
+        <extracomment>Why a file cannot be read where neither the system nor the game has words for it in the player&apos;s language, after &quot;Cannot read the tag file %1: &quot;: %1 is the system&apos;s name for the error, such as EIO, or its number.</extracomment>
         <translation>fout %1</translation>
     </message>
     <message>

@@ -37,11 +37,11 @@ Glorvane — игра-криптограмма. В каждой игре бер�
 $XDG_DATA_DIRS (/usr/local/share:/usr/share), где лежат примеры фраз.
 Одна фраза в строке.
 
-Клавиши: буква, введённая в клетку, появляется над каждым местом её буквы
-шифра; Backspace или Delete очищает клетку; Enter и стрелка вправо переходят
-к следующей клетке, стрелка влево — к предыдущей. F2 — Новая игра,
-Ctrl+C — Проверить букву, Ctrl+L — Открыть букву, Ctrl+P — Решить
-головоломку, Ctrl+X — Выход.
+Клавиши: буква, набранная в поле ввода, появляется над каждым местом его
+буквы шифра; Backspace или Delete очищает поле ввода; Enter и стрелка вправо
+переходят к следующему полю ввода, стрелка влево — к предыдущему.
+F2 — Новая игра, Ctrl+C — Проверить букву, Ctrl+L — Открыть букву,
+Ctrl+P — Открыть все буквы, Ctrl+X — Выход.
 
   -h, --help  показать эту справку и выйти
   --version   показать версию и выйти
@@ -94,28 +94,28 @@ Ctrl+C — Проверить букву, Ctrl+L — Открыть букву, 
     </message>
     <message>
         <source>Solve &amp;Letter</source>
-        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands.</extracomment>
+        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands. The same verb as Solve Puzzle&apos;s and as the software centre&apos;s text (&quot;Check a letter, reveal one, or reveal them all&quot;).</extracomment>
         <translation>&amp;Открыть букву</translation>
     </message>
     <message>
         <source>Solve &amp;Puzzle</source>
-        <extracomment>A command: reveals every plain letter, the whole saying.</extracomment>
-        <translation>&amp;Решить головоломку</translation>
+        <extracomment>A command: reveals every plain letter, the whole saying, with Solve Letter&apos;s verb.</extracomment>
+        <translation>Открыть &amp;все буквы</translation>
     </message>
     <message>
         <source>guess, cell %1</source>
-        <extracomment>What a screen reader says of a place of the row of guesses, after the letter it shows: a guess is the plain letter that the player typed for the cipher letter under it. %1 counts the places of the row from 1.</extracomment>
-        <translation>догадка, клетка %1</translation>
+        <extracomment>What a screen reader says of a place of the row of guesses, after the letter it shows: a guess is the plain letter that the player typed for the cipher letter under it. %1 counts the places of the row from 1. A cell is a place of the board&apos;s two rows, the same word as in &quot;cipher, cell %1&quot;, and another than the boxes&apos; of &quot;slot %1&quot;, so that a listener tells the two apart.</extracomment>
+        <translation>догадка, ячейка %1</translation>
     </message>
     <message>
         <source>cipher, cell %1</source>
-        <extracomment>What a screen reader says of a place of the row of the cipher, under the guesses, after the letter it shows: the cipher is the enciphered saying, and this place holds one of its letters. %1 counts the places of the row from 1.</extracomment>
-        <translation>шифр, клетка %1</translation>
+        <extracomment>What a screen reader says of a place of the row of the cipher, under the guesses, after the letter it shows: the cipher is the enciphered saying, and this place holds one of its letters. %1 counts the places of the row from 1. A cell is the same word as in &quot;guess, cell %1&quot;.</extracomment>
+        <translation>шифр, ячейка %1</translation>
     </message>
     <message>
         <source>slot %1</source>
-        <extracomment>What a screen reader says of a box of the row where the player types, and of the cipher letter shown over it: a slot is one such box, one for each different cipher letter of the saying. %1 counts the boxes from 1.</extracomment>
-        <translation>позиция %1</translation>
+        <extracomment>What a screen reader says of a box of the row where the player types, and of the cipher letter shown over it: a slot is one such box, one for each different cipher letter of the saying. %1 counts the boxes from 1. The word that the help (glorvane --help) gives these boxes, and another than the board&apos;s cells&apos; (&quot;guess, cell %1&quot;).</extracomment>
+        <translation>поле ввода %1</translation>
     </message>
     <message>
         <source>Cipher letter %1</source>
@@ -358,6 +358,7 @@ Ctrl+C — Проверить букву, Ctrl+L — Открыть букву, 
     <name>SystemReason</name>
     <message>
         <source>error %1</source>
+        <extracomment>Why a file cannot be read where neither the system nor the game has words for it in the player&apos;s language, after &quot;Cannot read the tag file %1: &quot;: %1 is the system&apos;s name for the error, such as EIO, or its number.</extracomment>
         <translation>ошибка %1</translation>
     </message>
     <message>

@@ -39,8 +39,8 @@ $XDG_DATA_HOME (~/.local/share) veya $XDG_DATA_DIRS
 
 Tuşlar: bir kutuya bir harf yazınca harf, şifreli harfinin geçtiği her yere
 konur; Backspace veya Delete kutuyu boşaltır; Enter ve Sağ ok sonraki kutuya,
-Sol ok bir öncekine gider. F2 Yeni Oyun, Ctrl+C Harfi Denetle, Ctrl+L Harfi
-Çöz, Ctrl+P Bulmacayı Çöz, Ctrl+X Çıkış.
+Sol ok bir öncekine gider. F2 Yeni Oyun, Ctrl+C Harfi Denetle,
+Ctrl+L Harfi Göster, Ctrl+P Çözümü Göster, Ctrl+X Çıkış.
 
   -h, --help  bu yardımı gösterir ve çıkar
   --version   sürümü gösterir ve çıkar
@@ -93,27 +93,27 @@ Gerisini kılavuz sayfası anlatır: man 6 glorvane
     </message>
     <message>
         <source>Solve &amp;Letter</source>
-        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands.</extracomment>
-        <translation>&amp;Harfi Çöz</translation>
+        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands. The same verb as Solve Puzzle&apos;s and as the software centre&apos;s text (&quot;Check a letter, reveal one, or reveal them all&quot;).</extracomment>
+        <translation>&amp;Harfi Göster</translation>
     </message>
     <message>
         <source>Solve &amp;Puzzle</source>
-        <extracomment>A command: reveals every plain letter, the whole saying.</extracomment>
-        <translation>&amp;Bulmacayı Çöz</translation>
+        <extracomment>A command: reveals every plain letter, the whole saying, with Solve Letter&apos;s verb.</extracomment>
+        <translation>&amp;Çözümü Göster</translation>
     </message>
     <message>
         <source>guess, cell %1</source>
-        <extracomment>What a screen reader says of a place of the row of guesses, after the letter it shows: a guess is the plain letter that the player typed for the cipher letter under it. %1 counts the places of the row from 1.</extracomment>
+        <extracomment>What a screen reader says of a place of the row of guesses, after the letter it shows: a guess is the plain letter that the player typed for the cipher letter under it. %1 counts the places of the row from 1. A cell is a place of the board&apos;s two rows, the same word as in &quot;cipher, cell %1&quot;, and another than the boxes&apos; of &quot;slot %1&quot;, so that a listener tells the two apart.</extracomment>
         <translation>tahmin, hücre %1</translation>
     </message>
     <message>
         <source>cipher, cell %1</source>
-        <extracomment>What a screen reader says of a place of the row of the cipher, under the guesses, after the letter it shows: the cipher is the enciphered saying, and this place holds one of its letters. %1 counts the places of the row from 1.</extracomment>
+        <extracomment>What a screen reader says of a place of the row of the cipher, under the guesses, after the letter it shows: the cipher is the enciphered saying, and this place holds one of its letters. %1 counts the places of the row from 1. A cell is the same word as in &quot;guess, cell %1&quot;.</extracomment>
         <translation>şifreli metin, hücre %1</translation>
     </message>
     <message>
         <source>slot %1</source>
-        <extracomment>What a screen reader says of a box of the row where the player types, and of the cipher letter shown over it: a slot is one such box, one for each different cipher letter of the saying. %1 counts the boxes from 1.</extracomment>
+        <extracomment>What a screen reader says of a box of the row where the player types, and of the cipher letter shown over it: a slot is one such box, one for each different cipher letter of the saying. %1 counts the boxes from 1. The word that the help (glorvane --help) gives these boxes, and another than the board&apos;s cells&apos; (&quot;guess, cell %1&quot;).</extracomment>
         <translation>kutu %1</translation>
     </message>
     <message>
@@ -153,7 +153,7 @@ Gerisini kılavuz sayfası anlatır: man 6 glorvane
     </message>
     <message>
         <source>Check a letter, reveal one, or reveal them all from the Puzzle menu. The game is played with the keyboard alone or with the mouse, and the lines it plays come from a plain text file that you can edit or replace.</source>
-        <translation>Bulmaca menüsünden bir harfi denetleyebilir, bir harfi ya da tümünü açığa çıkarabilirsiniz. Oyun yalnızca klavyeyle de fareyle de oynanabilir; oynadığı satırlar, düzenleyebileceğiniz ya da değiştirebileceğiniz düz bir metin dosyasından gelir.</translation>
+        <translation>Bulmaca menüsünden bir harfi denetleyebilir, bir harfi ya da tümünü gösterebilirsiniz. Oyun yalnızca klavyeyle de fareyle de oynanabilir; oynadığı satırlar, düzenleyebileceğiniz ya da değiştirebileceğiniz düz bir metin dosyasından gelir.</translation>
     </message>
 </context>
 <context>
@@ -349,6 +349,7 @@ Gerisini kılavuz sayfası anlatır: man 6 glorvane
     <name>SystemReason</name>
     <message>
         <source>error %1</source>
+        <extracomment>Why a file cannot be read where neither the system nor the game has words for it in the player&apos;s language, after &quot;Cannot read the tag file %1: &quot;: %1 is the system&apos;s name for the error, such as EIO, or its number.</extracomment>
         <translation>hata %1</translation>
     </message>
     <message>

@@ -37,11 +37,11 @@ Glorvane — гра-криптограма. Кожна гра бере випа�
 $XDG_DATA_DIRS (/usr/local/share:/usr/share), де лежать зразки фраз.
 Одна фраза в рядку.
 
-Клавіші: літера, введена в клітинку, з’являється над кожним місцем її літери
-шифру; Backspace або Delete очищає клітинку; Enter і стрілка праворуч
-переходять до наступної клітинки, стрілка ліворуч — до попередньої.
-F2 — Нова гра, Ctrl+C — Перевірити літеру, Ctrl+L — Відкрити літеру,
-Ctrl+P — Розв’язати головоломку, Ctrl+X — Вийти.
+Клавіші: літера, набрана в полі введення, з’являється над кожним місцем його
+літери шифру; Backspace або Delete очищає поле введення; Enter і стрілка
+праворуч переходять до наступного поля введення, стрілка ліворуч — до
+попереднього. F2 — Нова гра, Ctrl+C — Перевірити літеру,
+Ctrl+L — Відкрити літеру, Ctrl+P — Відкрити всі літери, Ctrl+X — Вийти.
 
   -h, --help  показати цю довідку і вийти
   --version   показати версію і вийти
@@ -94,28 +94,28 @@ Ctrl+P — Розв’язати головоломку, Ctrl+X — Вийти.
     </message>
     <message>
         <source>Solve &amp;Letter</source>
-        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands.</extracomment>
-        <translation>&amp;Відкрити літеру</translation>
+        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands. The same verb as Solve Puzzle&apos;s and as the software centre&apos;s text (&quot;Check a letter, reveal one, or reveal them all&quot;).</extracomment>
+        <translation>Відкрити &amp;літеру</translation>
     </message>
     <message>
         <source>Solve &amp;Puzzle</source>
-        <extracomment>A command: reveals every plain letter, the whole saying.</extracomment>
-        <translation>&amp;Розв’язати головоломку</translation>
+        <extracomment>A command: reveals every plain letter, the whole saying, with Solve Letter&apos;s verb.</extracomment>
+        <translation>Відкрити &amp;всі літери</translation>
     </message>
     <message>
         <source>guess, cell %1</source>
-        <extracomment>What a screen reader says of a place of the row of guesses, after the letter it shows: a guess is the plain letter that the player typed for the cipher letter under it. %1 counts the places of the row from 1.</extracomment>
+        <extracomment>What a screen reader says of a place of the row of guesses, after the letter it shows: a guess is the plain letter that the player typed for the cipher letter under it. %1 counts the places of the row from 1. A cell is a place of the board&apos;s two rows, the same word as in &quot;cipher, cell %1&quot;, and another than the boxes&apos; of &quot;slot %1&quot;, so that a listener tells the two apart.</extracomment>
         <translation>здогадка, клітинка %1</translation>
     </message>
     <message>
         <source>cipher, cell %1</source>
-        <extracomment>What a screen reader says of a place of the row of the cipher, under the guesses, after the letter it shows: the cipher is the enciphered saying, and this place holds one of its letters. %1 counts the places of the row from 1.</extracomment>
+        <extracomment>What a screen reader says of a place of the row of the cipher, under the guesses, after the letter it shows: the cipher is the enciphered saying, and this place holds one of its letters. %1 counts the places of the row from 1. A cell is the same word as in &quot;guess, cell %1&quot;.</extracomment>
         <translation>шифр, клітинка %1</translation>
     </message>
     <message>
         <source>slot %1</source>
-        <extracomment>What a screen reader says of a box of the row where the player types, and of the cipher letter shown over it: a slot is one such box, one for each different cipher letter of the saying. %1 counts the boxes from 1.</extracomment>
-        <translation>позиція %1</translation>
+        <extracomment>What a screen reader says of a box of the row where the player types, and of the cipher letter shown over it: a slot is one such box, one for each different cipher letter of the saying. %1 counts the boxes from 1. The word that the help (glorvane --help) gives these boxes, and another than the board&apos;s cells&apos; (&quot;guess, cell %1&quot;).</extracomment>
+        <translation>поле введення %1</translation>
     </message>
     <message>
         <source>Cipher letter %1</source>
@@ -358,6 +358,7 @@ Ctrl+P — Розв’язати головоломку, Ctrl+X — Вийти.
     <name>SystemReason</name>
     <message>
         <source>error %1</source>
+        <extracomment>Why a file cannot be read where neither the system nor the game has words for it in the player&apos;s language, after &quot;Cannot read the tag file %1: &quot;: %1 is the system&apos;s name for the error, such as EIO, or its number.</extracomment>
         <translation>помилка %1</translation>
     </message>
     <message>
@@ -378,7 +379,7 @@ Ctrl+P — Розв’язати головоломку, Ctrl+X — Вийти.
     </message>
     <message>
         <source>File name too long</source>
-        <translation>Файл є занадто великим</translation>
+        <translation>Задовга назва файла</translation>
     </message>
     <message>
         <source>Too many open files</source>

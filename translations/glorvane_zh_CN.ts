@@ -36,8 +36,8 @@ $XDG_DATA_HOME (~/.local/share) 或 $XDG_DATA_DIRS
 (/usr/local/share:/usr/share) 中找到的第一个 glorvane/tags.txt，示例题目
 就在那里。每行一道题目。
 
-按键：在格子中输入字母，它会出现在该密文字母的所有位置上；Backspace 或
-Delete 清空格子；Enter 和 → 移到下一个格子，← 移到上一个格子。
+按键：在输入框中输入字母，它会出现在该密文字母的所有位置上；Backspace
+或 Delete 清空输入框；Enter 和 → 移到下一个输入框，← 移到上一个输入框。
 F2 新游戏，Ctrl+C 检查字母，Ctrl+L 解出字母，Ctrl+P 解出谜题，Ctrl+X 退出。
 
   -h, --help  显示此帮助并退出
@@ -49,7 +49,7 @@ F2 新游戏，Ctrl+C 检查字母，Ctrl+L 解出字母，Ctrl+P 解出谜题�
     <message>
         <source>glorvane: no such option: %1 (glorvane --help lists the options)</source>
         <extracomment>One line on standard error when the command line holds an option that the game does not have: %1 is that option, as given (&quot;-x&quot;, &quot;--version=2&quot;).</extracomment>
-        <translation>glorvane: 没有此选项：%1（glorvane --help 会列出所有选项）</translation>
+        <translation>glorvane：没有此选项：%1（glorvane --help 会列出所有选项）</translation>
     </message>
     <message>
         <source>glorvane: cannot write to standard output: %1</source>
@@ -91,28 +91,28 @@ F2 新游戏，Ctrl+C 检查字母，Ctrl+L 解出字母，Ctrl+P 解出谜题�
     </message>
     <message>
         <source>Solve &amp;Letter</source>
-        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands.</extracomment>
+        <extracomment>A command: reveals the plain letter behind the cipher letter of the box with the focus, wherever that cipher letter stands. The same verb as Solve Puzzle&apos;s and as the software centre&apos;s text (&quot;Check a letter, reveal one, or reveal them all&quot;).</extracomment>
         <translation>解出字母(&amp;L)</translation>
     </message>
     <message>
         <source>Solve &amp;Puzzle</source>
-        <extracomment>A command: reveals every plain letter, the whole saying.</extracomment>
+        <extracomment>A command: reveals every plain letter, the whole saying, with Solve Letter&apos;s verb.</extracomment>
         <translation>解出谜题(&amp;P)</translation>
     </message>
     <message>
         <source>guess, cell %1</source>
-        <extracomment>What a screen reader says of a place of the row of guesses, after the letter it shows: a guess is the plain letter that the player typed for the cipher letter under it. %1 counts the places of the row from 1.</extracomment>
+        <extracomment>What a screen reader says of a place of the row of guesses, after the letter it shows: a guess is the plain letter that the player typed for the cipher letter under it. %1 counts the places of the row from 1. A cell is a place of the board&apos;s two rows, the same word as in &quot;cipher, cell %1&quot;, and another than the boxes&apos; of &quot;slot %1&quot;, so that a listener tells the two apart.</extracomment>
         <translation>猜测，格子 %1</translation>
     </message>
     <message>
         <source>cipher, cell %1</source>
-        <extracomment>What a screen reader says of a place of the row of the cipher, under the guesses, after the letter it shows: the cipher is the enciphered saying, and this place holds one of its letters. %1 counts the places of the row from 1.</extracomment>
+        <extracomment>What a screen reader says of a place of the row of the cipher, under the guesses, after the letter it shows: the cipher is the enciphered saying, and this place holds one of its letters. %1 counts the places of the row from 1. A cell is the same word as in &quot;guess, cell %1&quot;.</extracomment>
         <translation>密文，格子 %1</translation>
     </message>
     <message>
         <source>slot %1</source>
-        <extracomment>What a screen reader says of a box of the row where the player types, and of the cipher letter shown over it: a slot is one such box, one for each different cipher letter of the saying. %1 counts the boxes from 1.</extracomment>
-        <translation>槽位 %1</translation>
+        <extracomment>What a screen reader says of a box of the row where the player types, and of the cipher letter shown over it: a slot is one such box, one for each different cipher letter of the saying. %1 counts the boxes from 1. The word that the help (glorvane --help) gives these boxes, and another than the board&apos;s cells&apos; (&quot;guess, cell %1&quot;).</extracomment>
+        <translation>输入框 %1</translation>
     </message>
     <message>
         <source>Cipher letter %1</source>
@@ -289,6 +289,15 @@ F2 新游戏，Ctrl+C 检查字母，Ctrl+L 解出字母，Ctrl+P 解出谜题�
         <translation>glorvane：栈被限制为 %1 KiB（ulimit -s），而游戏需要 %2 KiB。</translation>
     </message>
     <message>
+        <source>Glorvane cannot start: Qt found no Wayland shell for its windows that the compositor offers (QT_WAYLAND_SHELL_INTEGRATION names the ones it tries).</source>
+        <translation>Glorvane 无法启动：Qt 没有为其窗口找到合成器提供的 Wayland shell（QT_WAYLAND_SHELL_INTEGRATION 指定它尝试的 shell）。</translation>
+    </message>
+    <message>
+        <source>glorvane: only %1 files may be open at once (ulimit -n), and the game needs %2.</source>
+        <extracomment>Said in the terminal when the game will not start: %1 and %2 are counts of files, the limit and what the game needs; &quot;ulimit -n&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
+        <translation>glorvane：同时只能打开 %1 个文件（ulimit -n），而游戏需要 %2 个。</translation>
+    </message>
+    <message>
         <source>glorvane: the X server on %1 gave no answer within %2 ms.</source>
         <extracomment>%1: the X display&apos;s name (DISPLAY), such as &quot;:0&quot;, %2: a time in milliseconds. A sentence of its own on standard error.</extracomment>
         <translation>glorvane：%1 上的 X 服务器在 %2 毫秒内没有响应。</translation>
@@ -297,25 +306,6 @@ F2 新游戏，Ctrl+C 检查字母，Ctrl+L 解出字母，Ctrl+P 解出谜题�
         <source>There is no Wayland display to run on instead.</source>
         <extracomment>Follows, on the same line, the sentence that says that the X server gave no answer; the game then cannot start.</extracomment>
         <translation>也没有可以改用的 Wayland 显示服务器。</translation>
-    </message>
-    <message>
-        <source>glorvane: the session bus at %1 gave no answer within %2 ms. The game runs without it, and so without the global menu and without accessibility.</source>
-        <extracomment>%1: the session bus&apos;s address (DBUS_SESSION_BUS_ADDRESS), such as &quot;unix:path=/run/user/1000/bus&quot;, %2: a time in milliseconds. One line on standard error. &quot;The global menu&quot;: the desktop&apos;s menu bar that shows the menus of the active window.</extracomment>
-        <translation>glorvane：%1 上的会话总线在 %2 毫秒内没有响应。游戏将在没有它的情况下运行，因此没有全局菜单，也没有无障碍功能。</translation>
-    </message>
-    <message>
-        <source>glorvane: the system refused Qt a thread that it cannot run without: %1.</source>
-        <extracomment>%1: the system&apos;s words for why, such as &quot;Resource temporarily unavailable&quot;. One line on standard error, and the game ends: Qt, the toolkit that the game is made with, could not start a thread (a part of the program that runs beside the rest).</extracomment>
-        <translation>glorvane：系统拒绝为 Qt 创建它运行所必需的线程：%1。</translation>
-    </message>
-    <message>
-        <source>Glorvane cannot start: Qt found no Wayland shell for its windows that the compositor offers (QT_WAYLAND_SHELL_INTEGRATION names the ones it tries).</source>
-        <translation>Glorvane 无法启动：Qt 没有为其窗口找到合成器提供的 Wayland shell（QT_WAYLAND_SHELL_INTEGRATION 指定它尝试的 shell）。</translation>
-    </message>
-    <message>
-        <source>glorvane: only %1 files may be open at once (ulimit -n), and the game needs %2.</source>
-        <extracomment>Said in the terminal when the game will not start: %1 and %2 are counts of files, the limit and what the game needs; &quot;ulimit -n&quot; is the shell&apos;s command that sets the limit, and stays as it is.</extracomment>
-        <translation>glorvane：同时只能打开 %1 个文件（ulimit -n），而游戏需要 %2 个。</translation>
     </message>
     <message>
         <source>glorvane: the address space is limited to %1 MiB (ulimit -v), and the game needs %2 MiB.</source>
@@ -328,6 +318,11 @@ F2 新游戏，Ctrl+C 检查字母，Ctrl+L 解出字母，Ctrl+P 解出谜题�
         <translation>glorvane：数据段被限制为 %1 MiB（ulimit -d），而游戏需要 %2 MiB。</translation>
     </message>
     <message>
+        <source>glorvane: the system refused Qt a thread that it cannot run without: %1.</source>
+        <extracomment>%1: the system&apos;s words for why, such as &quot;Resource temporarily unavailable&quot;. One line on standard error, and the game ends: Qt, the toolkit that the game is made with, could not start a thread (a part of the program that runs beside the rest).</extracomment>
+        <translation>glorvane：系统拒绝为 Qt 创建它运行所必需的线程：%1。</translation>
+    </message>
+    <message>
         <source>glorvane: the game cannot be drawn at %1; it takes a scale factor from %2 to %3.</source>
         <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are numbers.</extracomment>
         <translation>glorvane：无法在 %1 下绘制游戏；缩放因子须在 %2 到 %3 之间。</translation>
@@ -336,6 +331,11 @@ F2 新游戏，Ctrl+C 检查字母，Ctrl+L 解出字母，Ctrl+P 解出谜题�
         <source>glorvane: the game cannot be drawn at %1; it takes a font DPI from %2 to %3.</source>
         <extracomment>Said in the terminal when the game will not start: %1 is the setting as the player made it (NAME=value, which stays as it is), %2 and %3 are whole numbers of dots per inch.</extracomment>
         <translation>glorvane：无法在 %1 下绘制游戏；字体 DPI 须在 %2 到 %3 之间。</translation>
+    </message>
+    <message>
+        <source>glorvane: the session bus at %1 gave no answer within %2 ms. The game runs without it, and so without the global menu and without accessibility.</source>
+        <extracomment>%1: the session bus&apos;s address (DBUS_SESSION_BUS_ADDRESS), such as &quot;unix:path=/run/user/1000/bus&quot;, %2: a time in milliseconds. One line on standard error. &quot;The global menu&quot;: the desktop&apos;s menu bar that shows the menus of the active window.</extracomment>
+        <translation>glorvane：%1 上的会话总线在 %2 毫秒内没有响应。游戏将在没有它的情况下运行，因此没有全局菜单，也没有无障碍功能。</translation>
     </message>
     <message>
         <source>Glorvane cannot start: Qt cannot draw on an X screen of %1-bit colour; a depth of 24 bits works.</source>
@@ -347,6 +347,7 @@ F2 新游戏，Ctrl+C 检查字母，Ctrl+L 解出字母，Ctrl+P 解出谜题�
     <name>SystemReason</name>
     <message>
         <source>error %1</source>
+        <extracomment>Why a file cannot be read where neither the system nor the game has words for it in the player&apos;s language, after &quot;Cannot read the tag file %1: &quot;: %1 is the system&apos;s name for the error, such as EIO, or its number.</extracomment>
         <translation>错误 %1</translation>
     </message>
     <message>

@@ -11,8 +11,11 @@ the game in one place.
                                              added after it, written to OUT
 
 The translatable texts: the desktop entry's GenericName, Comment and Keywords, and the metadata's
-summary and the paragraphs of its description. A text with no finished translation in a language
-stays English there, as desktop and software centre then show it.
+summary, the paragraphs of its description and its keywords. The metadata's keywords go to lupdate
+as the entry's do, one text of words each followed by a semicolon, so that the same words in both
+are one text to translate; their translations follow the English keywords, a
+<keyword xml:lang="..."> each, as AppStream wants them in metainfo files. A text with no finished
+translation in a language stays English there, as desktop and software centre then show it.
 """
 import html
 import pathlib
@@ -28,6 +31,10 @@ NOTES = {
 }
 # <summary> or <p> with no xml:lang, whole on its line or spread over several.
 METADATA_TEXT = re.compile(r"^( *)<(summary|p)>(.*?)</\2>\n", re.M | re.S)
+# The metadata's <keywords>, a <keyword> with no xml:lang on each line.
+METADATA_KEYWORDS = re.compile(
+    r"^ *<keywords>\n((?:( *)<keyword>[^<]*</keyword>\n)+) *</keywords>\n", re.M)
+KEYWORD = re.compile(r"<keyword>([^<]*)</keyword>")
 
 
 def one_line(text):
@@ -43,11 +50,18 @@ def entry_texts(template):
             yield key, value
 
 
+def keywords_text(keywords):
+    """The words of the <keyword> lines, as one text: each followed by a semicolon."""
+    return "".join(html.unescape(word) + ";" for word in KEYWORD.findall(keywords))
+
+
 def metadata_texts(template):
-    # Only the game's description: a release's notes are not translated.
+    # Only the game's description and keywords: a release's notes are not translated.
     head = template.split("<releases>")[0]
     for match in METADATA_TEXT.finditer(head):
         yield match.group(2), one_line(match.group(3))
+    for match in METADATA_KEYWORDS.finditer(head):
+        yield "Keywords", keywords_text(match.group(1))
 
 
 def texts(path, template):
@@ -108,8 +122,18 @@ def merge(template_path, ts_paths):
             f'{indent}<{tag} xml:lang="{language}">{html.escape(found[text], quote=False)}</{tag}>\n'
             for language, found in languages if text in found)
 
+    def translated_keywords(match):
+        text, indent = keywords_text(match.group(1)), match.group(2)
+        keywords = "".join(
+            f'{indent}<keyword xml:lang="{language}">{html.escape(word, quote=False)}</keyword>\n'
+            for language, found in languages if text in found
+            for word in (word.strip() for word in found[text].split(";")) if word)
+        after = match.end(1) - match.start(0)  # the English keywords' last line
+        return match.group(0)[:after] + keywords + match.group(0)[after:]
+
     head, releases, tail = template.partition("<releases>")
-    return METADATA_TEXT.sub(translated, head) + releases + tail
+    head = METADATA_KEYWORDS.sub(translated_keywords, METADATA_TEXT.sub(translated, head))
+    return head + releases + tail
 
 
 def main(arguments):

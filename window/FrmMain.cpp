@@ -151,10 +151,11 @@ void FrmMain::createMenus()
         AddCommand(mnuPuzzle, "mnuCheckLetter", tr("&Check Letter"), Qt::CTRL | Qt::Key_C);
     mnuSeperator2 = mnuPuzzle->addSeparator();
     //: A command: reveals the plain letter behind the cipher letter of the box with the focus,
-    //: wherever that cipher letter stands.
+    //: wherever that cipher letter stands. The same verb as Solve Puzzle's and as the
+    //: software centre's text ("Check a letter, reveal one, or reveal them all").
     mnuSolveLetter =
         AddCommand(mnuPuzzle, "mnuSolveLetter", tr("Solve &Letter"), Qt::CTRL | Qt::Key_L);
-    //: A command: reveals every plain letter, the whole saying.
+    //: A command: reveals every plain letter, the whole saying, with Solve Letter's verb.
     mnuSolvePuzzle =
         AddCommand(mnuPuzzle, "mnuSolvePuzzle", tr("Solve &Puzzle"), Qt::CTRL | Qt::Key_P);
 
@@ -227,17 +228,21 @@ void FrmMain::describeBoard()
     for (int i = 0; i < kBoardCells; ++i) {
         //: What a screen reader says of a place of the row of guesses, after the letter it
         //: shows: a guess is the plain letter that the player typed for the cipher letter
-        //: under it. %1 counts the places of the row from 1.
+        //: under it. %1 counts the places of the row from 1. A cell is a place of the board's
+        //: two rows, the same word as in "cipher, cell %1", and another than the boxes' of
+        //: "slot %1", so that a listener tells the two apart.
         lblGuess[i]->setAccessibleDescription(tr("guess, cell %1").arg(i + 1));
         //: What a screen reader says of a place of the row of the cipher, under the guesses,
         //: after the letter it shows: the cipher is the enciphered saying, and this place
-        //: holds one of its letters. %1 counts the places of the row from 1.
+        //: holds one of its letters. %1 counts the places of the row from 1. A cell is the
+        //: same word as in "guess, cell %1".
         lblTag[i]->setAccessibleDescription(tr("cipher, cell %1").arg(i + 1));
     }
     for (int k = 0; k < kBoardSlots; ++k) {
         //: What a screen reader says of a box of the row where the player types, and of the
         //: cipher letter shown over it: a slot is one such box, one for each different cipher
-        //: letter of the saying. %1 counts the boxes from 1.
+        //: letter of the saying. %1 counts the boxes from 1. The word that the help (glorvane
+        //: --help) gives these boxes, and another than the board's cells' ("guess, cell %1").
         lblSolve[k]->setAccessibleDescription(tr("slot %1").arg(k + 1));
         txtSolve[k]->setAccessibleDescription(tr("slot %1").arg(k + 1));
     }

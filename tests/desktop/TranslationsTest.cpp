@@ -3,6 +3,9 @@
 
 #include "Translations.h"
 
+#include "CommandLine.h"
+
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -106,6 +109,57 @@ TEST_F(TranslationsTest, takeTheFirstLanguageThatTheGameHasUnlessEnglishComesFir
         LoadTranslations(ListOf(c.languages));
         EXPECT_EQ(GameLanguage().toStdString(), c.spoken)
             << ListOf(c.languages).join(QLatin1Char(':')).toStdString();
+    }
+}
+
+// The languages that the game has a translation of (window_tests' TranslationTest holds them to
+// the files built in).
+const char* const kLanguages[] = {"de", "es", "fr",    "it", "ja", "nl",
+                                  "pl", "ru", "pt_BR", "tr", "uk", "zh_CN"};
+
+// The noun of a screen reader's words for a place, its number (1) and any words before the last
+// comma taken away: "Zelle" of "Vermutung, Zelle 1", "マス" of "推測、マス 1".
+QString Noun(const QString& words)
+{
+    static const QRegularExpression comma(QStringLiteral("[,\u3001\uff0c]"));
+    return words.mid(words.lastIndexOf(comma) + 1).remove(QLatin1Char('1')).trimmed();
+}
+
+QString WithoutSpaces(QString text)
+{
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    return text.remove(space);
+}
+
+// In each language a cell of the board's two rows and a box of the row where the player types
+// have two words that a player who listens cannot mix up, and the help (glorvane --help) calls the
+// box by the box's word, never by the cell's, and names the menus' commands as the menus do:
+// without the access key's "&" (or its "(&L)"), and whatever line breaks the help puts in them.
+TEST_F(TranslationsTest, keepCellsAndBoxesApartAndTheHelpNamesBoxesAndCommandsAsTheGameDoes)
+{
+    static const QRegularExpression accessKey(QStringLiteral("\\(&\\w\\)|&"));
+    for (const char* language : kLanguages) {
+        LoadTranslations({QString::fromLatin1(language)});
+        ASSERT_EQ(GameLanguage().toStdString(), language);
+        const QString guess = Translated("FrmMain", "guess, cell %1").arg(1);
+        const QString cell = Noun(guess);
+        const QString box = Noun(Translated("FrmMain", "slot %1").arg(1));
+        const QString help = QString::fromStdString(HelpText()).simplified();
+        const std::string in = std::string(language) + ": the cell's \"" + cell.toStdString() +
+                               "\", the box's \"" + box.toStdString() + "\"";
+        ASSERT_FALSE(cell.isEmpty() || box.isEmpty()) << in;
+        EXPECT_EQ(Noun(Translated("FrmMain", "cipher, cell %1").arg(1)), cell) << in;
+        EXPECT_FALSE(cell.contains(box, Qt::CaseInsensitive) ||
+                     box.contains(cell, Qt::CaseInsensitive))
+            << in;
+        EXPECT_TRUE(help.contains(box, Qt::CaseInsensitive)) << in << ", not in the help";
+        EXPECT_FALSE(help.contains(cell, Qt::CaseInsensitive)) << in << ", in the help";
+        for (const char* command :
+             {"&New Game", "&Check Letter", "Solve &Letter", "Solve &Puzzle", "E&xit"}) {
+            const QString name = Translated("FrmMain", command).remove(accessKey);
+            EXPECT_TRUE(WithoutSpaces(help).contains(WithoutSpaces(name)))
+                << language << ": the help does not name " << name.toStdString();
+        }
     }
 }
 

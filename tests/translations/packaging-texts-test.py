@@ -41,6 +41,10 @@ METADATA = """<component>
       three.
     </p>
   </description>
+  <keywords>
+    <keyword>cipher</keyword>
+    <keyword>word</keyword>
+  </keywords>
   <releases>
     <release><description><p>First</p></description></release>
   </releases>
@@ -74,7 +78,8 @@ class PackagingTextsTest(unittest.TestCase):
              "Comment[de]=Finde den Buchstaben\nComment[es]=Encuentra la letra\n"
              "Keywords=cipher;word;\nKeywords[de]=Geheimschrift;Wort;\nExec=@bindir@/game\n"),
             ("metadata: summary and paragraph, indented as the English, escaped, a no-break "
-             "space kept; no release notes", "game.metainfo.xml", METADATA,
+             "space kept; the entry's keywords' translation, a word each; no release notes",
+             "game.metainfo.xml", METADATA,
              METADATA.replace(
                  "  <summary>Find the letter</summary>\n",
                  "  <summary>Find the letter</summary>\n"
@@ -82,7 +87,11 @@ class PackagingTextsTest(unittest.TestCase):
                  '  <summary xml:lang="es">Encuentra la letra</summary>\n').replace(
                  "    </p>\n  </description>",
                  '    </p>\n    <p xml:lang="de">Eins\u00a0&amp; zwei, drei.</p>\n'
-                 "  </description>")),
+                 "  </description>").replace(
+                 "    <keyword>word</keyword>\n",
+                 "    <keyword>word</keyword>\n"
+                 '    <keyword xml:lang="de">Geheimschrift</keyword>\n'
+                 '    <keyword xml:lang="de">Wort</keyword>\n')),
         ]
         for name, file_name, template, expected in cases:
             with self.subTest(name):
@@ -94,12 +103,21 @@ class PackagingTextsTest(unittest.TestCase):
             metadata = pathlib.Path(folder) / "game.metainfo.xml"
             entry.write_text(ENTRY, encoding="utf-8")
             metadata.write_text(METADATA, encoding="utf-8")
-            lines = texts.sources([entry, metadata]).splitlines()
-        self.assertEqual(lines[1:], [
+            # The metadata's keywords, the entry's words, are the entry's text.
+            both = texts.sources([entry, metadata]).splitlines()
+            metadata.write_text(METADATA.replace("<keyword>word</keyword>",
+                                                 "<keyword>words &amp; letters</keyword>"),
+                                encoding="utf-8")
+            alone = texts.sources([metadata]).splitlines()
+        self.assertEqual(both[1:], [
             'QT_TRANSLATE_NOOP("Packaging", "Find the letter");',
             "//: " + texts.NOTES["Keywords"],
             'QT_TRANSLATE_NOOP("Packaging", "cipher;word;");',
             'QT_TRANSLATE_NOOP("Packaging", "One & two, three.");',
+        ])
+        self.assertEqual(alone[-2:], [
+            "//: " + texts.NOTES["Keywords"],
+            'QT_TRANSLATE_NOOP("Packaging", "cipher;words & letters;");',
         ])
 
 

@@ -119,10 +119,10 @@ TEST_F(TranslationTest, speaksTheLanguageOfTheDesktop)
     OpenShown("Abba, cab!");
     const std::vector<Menu> menus = Menus(*window);
     if (german) {
-        EXPECT_EQ(menus, (std::vector<Menu>{
-                             {"&Datei", "&Rätsel"},
-                             {"&Neues Spiel", "&Beenden"},
-                             {"Buchstaben &prüfen", "Buchstaben &lösen", "&Rätsel lösen"}}));
+        EXPECT_EQ(menus, (std::vector<Menu>{{"&Datei", "&Rätsel"},
+                                            {"&Neues Spiel", "&Beenden"},
+                                            {"Buchstaben &prüfen", "Buchstaben &aufdecken",
+                                             "&Lösung aufdecken"}}));
     } else {
         EXPECT_EQ(menus, (std::vector<Menu>{{"&File", "&Puzzle"},
                                             {"&New Game", "E&xit"},
