@@ -151,6 +151,15 @@ struct WindowFixture : ::testing::Test {
         QTest::keyClick(window->windowHandle(), key, modifiers);
         AwaitReading();
     }
+    // Presses a key with the text that the platform gives it, which may be none: QTest gives a
+    // key the text of its ASCII code (Backspace "\b", Enter "\r"), as X11 does, but a platform
+    // may give these keys no text at all.
+    void Press(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = {}) const
+    {
+        EnsureActive();
+        QTest::sendKeyEvent(QTest::Click, window->windowHandle(), key, text, modifiers);
+        AwaitReading();
+    }
     // Types the characters of `text` one key at a time, the same way.
     void Type(const QString& text) const
     {
