@@ -96,8 +96,9 @@ std::string FromUtf16(std::string_view bytes, bool bigEndian)
 const std::string kLong(kMaxTagBytes + 1, '\0');
 
 // Returns the lines of the file by the plain rule: a UTF-8 byte-order mark at the start is
-// skipped, and a UTF-16 one makes the rest UTF-16; LF, CR LF and a lone CR end a line; a line end
-// at the end of the file starts no further line. A line longer than a tag can be is kLong.
+// skipped, and a UTF-16 one makes the rest UTF-16, as does one NUL in the first two bytes (the
+// first a NUL: big-endian); LF, CR LF and a lone CR end a line; a line end at the end of the file
+// starts no further line. A line longer than a tag can be is kLong.
 std::vector<std::string> LinesByTheRule(std::string_view file)
 {
     std::string text(file);
@@ -105,6 +106,8 @@ std::vector<std::string> LinesByTheRule(std::string_view file)
         text = file.substr(3);
     else if (file.substr(0, 2) == "\xFF\xFE" || file.substr(0, 2) == "\xFE\xFF")
         text = FromUtf16(file.substr(2), file[0] == '\xFE');
+    else if (file.size() >= 2 && (file[0] == '\0') != (file[1] == '\0'))
+        text = FromUtf16(file, file[0] == '\0');
     std::vector<std::string> lines = SplitLines(text);
     for (std::string& line : lines) {
         if (line.size() > kMaxTagBytes)
