@@ -116,15 +116,32 @@ std::vector<std::string> LinesByTheRule(std::string_view file)
     return lines;
 }
 
-// True when a line takes no more cells than the board has, after the line-break adjustment.
-bool FitsTheBoard(std::string_view line, int wrapIndex)
+// True for a character that the board has nothing to show for: C0, DEL and C1.
+bool IsControlCharacter(char32_t c)
 {
-    std::u32string decoded;
-    DecodeLine(line, decoded);
-    return LaidOutLength(decoded, wrapIndex) <= static_cast<std::size_t>(kBoardCells);
+    return c <= 0x1F || (c >= 0x7F && c <= 0x9F);
 }
 
-// The rule for a tag: 1 to 80 cells after the line-break adjustment.
+// Returns the tag of a line: its characters less the control characters.
+std::u32string TagOf(std::string_view line)
+{
+    std::u32string decoded, tag;
+    DecodeLine(line, decoded);
+    for (char32_t c : decoded) {
+        if (!IsControlCharacter(c))
+            tag += c;
+    }
+    return tag;
+}
+
+// True when a line's tag takes 1 to 80 cells, after the line-break adjustment.
+bool FitsTheBoard(std::string_view line, int wrapIndex)
+{
+    const std::u32string tag = TagOf(line);
+    return !tag.empty() && LaidOutLength(tag, wrapIndex) <= static_cast<std::size_t>(kBoardCells);
+}
+
+// The rule for a tag: a line held whole whose tag fits the board.
 bool Playable(const std::string& line, int wrapIndex)
 {
     return !line.empty() && line != kLong && FitsTheBoard(line, wrapIndex);
@@ -190,6 +207,11 @@ struct CheckingBoard : Board {
     void ShowCells(const std::vector<TagCell>& cells) override
     {
         Require(!cells.empty() && cells.size() <= kBoardCells, "cells fit the board");
+        for (const TagCell& cell : cells) {
+            std::u32string c;
+            DecodeLine(cell.plain, c);
+            Require(c.size() == 1 && !IsControlCharacter(c[0]), "a cell is a shown character");
+        }
     }
     void ShowSlot(int k, const std::string&) override
     {
@@ -267,8 +289,7 @@ std::string Row(const PuzzleState& s, std::string TagCell::*field)
 // Returns the tag that the game should have laid out from `line`.
 std::string LaidOut(const std::string& line, int wrapIndex)
 {
-    std::u32string tag;
-    DecodeLine(line, tag);
+    std::u32string tag = TagOf(line);
     UpperCase(tag);
     AdjustLineBreak(tag, wrapIndex);
     return EncodeUtf8(tag);
