@@ -245,8 +245,16 @@ void FrmMain::describeBoard()
 
 void FrmMain::newGame()
 {
-    if (takesCommands())
-        reading.start(puzzle.state().wrapIndex);
+    if (!takesCommands())
+        return;
+    reading.start(puzzle.state().wrapIndex);
+    enableCommands(false);
+}
+
+void FrmMain::enableCommands(bool enabled)
+{
+    for (QAction* command : {mnuNewGame, mnuCheckLetter, mnuSolveLetter, mnuSolvePuzzle})
+        command->setEnabled(enabled);
 }
 
 bool FrmMain::takesCommands() const
@@ -256,6 +264,7 @@ bool FrmMain::takesCommands() const
 
 void FrmMain::gamePicked(const TagPick& pick)
 {
+    enableCommands(true);
     if (closing)
         return; // the window is closing: show nothing more
     const Outcome outcome = puzzle.NewGame(pick);
@@ -272,7 +281,9 @@ void FrmMain::gamePicked(const TagPick& pick)
 
 void FrmMain::exitGame()
 {
-    if (takesCommands())
+    // During a reading too, as the close button: a tag file that no longer answers must not
+    // keep the player in the game.
+    if (!messageBoxes.isShowing())
         close();
 }
 

@@ -15,7 +15,7 @@
 // Reads the tag file for a new game on a worker thread, so that the event loop goes on (painting,
 // a close, a signal) however slow the file is, with no nested event loop. While a reading is
 // under way the application's input is blocked (InputBlocker): keys, clicks and shortcuts are
-// dropped, and the focus stays where it is. One reading at a time.
+// dropped but for the ways out, and the focus stays where it is. One reading at a time.
 class TagReading : public QObject {
     Q_OBJECT
 public:
