@@ -91,6 +91,7 @@ FrmMain::FrmMain(std::unique_ptr<RandomSource> randomSource,
     LayOutBoard();
     describeBoard();
     connect(&reading, &TagReading::picked, this, &FrmMain::gamePicked);
+    connect(&reading, &TagReading::stillUnderWay, this, &FrmMain::readingLasts);
     newGame();
 }
 
@@ -255,6 +256,16 @@ void FrmMain::enableCommands(bool enabled)
 {
     for (QAction* command : {mnuNewGame, mnuCheckLetter, mnuSolveLetter, mnuSolvePuzzle})
         command->setEnabled(enabled);
+}
+
+void FrmMain::readingLasts()
+{
+    // Before the first game the window is not shown yet: it shows now, so that the player sees
+    // the game start and can end it.
+    if (started || closing)
+        return;
+    show();
+    TakeKeyboard(this, frame);
 }
 
 bool FrmMain::takesCommands() const

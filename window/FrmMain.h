@@ -30,7 +30,8 @@ class SlotBox;
 // The constructor lays out the board and starts reading the first game's tag (TagReading); the
 // event loop must run for the game to start. startUpEnded then says whether it did. If it did not
 // (no readable tag file, and the player has been told why; or the window was closed first), do
-// not show the window.
+// not show the window. A first reading that lasts longer than a moment (TagReading::kMoment)
+// shows the window itself, its board empty, under the busy cursor.
 //
 // While the tag file is read, the window ignores input and its commands but for Exit, which stays
 // in the menu and on its shortcut, and goes on handling other events: Exit or a close (the close
@@ -102,6 +103,7 @@ private:
     void gamePicked(const TagPick& pick);
     // Every command but Exit, which stays enabled.
     void enableCommands(bool enabled);
+    void readingLasts();
     void showTagFileFailure(const Refusal& refusal);
     void boxFocusReceived(int slot, Qt::FocusReason reason);
     // False while a tag is read or a message box is open.

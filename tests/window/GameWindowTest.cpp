@@ -300,6 +300,67 @@ TEST_F(GameWindowTest, exitEndsTheProgramWhileATagFileIsReadToo)
     }
 }
 
+bool BusyCursorShows()
+{
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::BusyCursor;
+}
+
+// A reading that lasts longer than a moment shows the busy cursor until it ends.
+TEST_F(GameWindowTest, showsTheBusyCursorWhileAReadingLasts)
+{
+    ScriptedTagFile& file = OpenScripted("Abba, cab!");
+    Show();
+    file.content = "zebra\n";
+    file.Hold();
+    window->newGame();
+    ASSERT_TRUE(file.WaitUntilHeld());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "not at once";
+    EXPECT_TRUE(QTest::qWaitFor(BusyCursorShows, 10000));
+    file.Release();
+    AwaitReading();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(Row("lblTag", 5), "YDAQZ");
+}
+
+// A first reading that lasts shows the window, its board empty, under the busy cursor, so that
+// the player sees the game start and can end it; the game starts in it once the reading ends.
+TEST_F(GameWindowTest, showsTheWindowWhenTheFirstReadingLasts)
+{
+    for (const bool exit : {false, true}) {
+        auto held = std::make_unique<ScriptedTagFile>();
+        held->content = "zebra\n";
+        held->Hold();
+        ScriptedTagFile& file = OpenOn(std::move(held), false);
+        QSignalSpy startUp(window.get(), &FrmMain::startUpEnded);
+        ASSERT_TRUE(file.WaitUntilHeld());
+        EXPECT_FALSE(window->isVisible()) << "not at once";
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->isVisible(); }, 10000));
+        EXPECT_TRUE(BusyCursorShows());
+        EXPECT_TRUE(startUp.isEmpty());
+        EXPECT_EQ(EnabledCommands(*window), "Exit");
+        if (exit) {
+            EXPECT_TRUE(EndsTheProgram([this] {
+                EnsureActive();
+                QTest::keyClick(window->windowHandle(), Qt::Key_X, Qt::ControlModifier);
+            }));
+            ASSERT_EQ(startUp.size(), 1);
+            EXPECT_FALSE(startUp[0][0].toBool()) << "Ctrl+X ends the start-up";
+            file.Release();
+            AwaitReading();
+            EXPECT_FALSE(window->hasGame());
+        } else {
+            file.Release();
+            AwaitReading();
+            ASSERT_EQ(startUp.size(), 1);
+            EXPECT_TRUE(startUp[0][0].toBool());
+            EXPECT_EQ(Row("lblTag", 5), "YDAQZ");
+            EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        }
+        EXPECT_TRUE(dialogs.shown.empty());
+    }
+}
+
 // A close abandons the reading before its next piece: the file is read no further.
 TEST_F(GameWindowTest, closingTheWindowGivesTheReadingUp)
 {
