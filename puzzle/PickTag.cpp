@@ -12,19 +12,20 @@
 
 namespace {
 
-// True when `line`, laid out, takes no more cells than the board has. The reader has already
-// skipped empty and too long lines. May decode the line into `scratch`.
-bool FitsTheBoard(std::string_view line, int wrapIndex, std::u32string& scratch)
+// True when `line`, decoded as a tag and laid out, takes 1 to kBoardCells cells. The reader has
+// already skipped empty and too long lines. May decode the line into `scratch`.
+bool Playable(std::string_view line, int wrapIndex, std::u32string& scratch)
 {
-    // A line has no more characters than bytes, and the line break adds at most one, so short
-    // lines (nearly all of them) need no decoding.
-    if (line.size() < static_cast<std::size_t>(kBoardCells))
+    constexpr auto kCells = static_cast<std::size_t>(kBoardCells);
+    // A line has no more characters than bytes, and the line break adds at most one, so a short
+    // line with a printable ASCII character (nearly every line) takes 1 to kCells cells.
+    if (line.size() < kCells && HasPrintableAscii(line))
         return true;
-    // Most longer lines are ASCII: one character a byte.
-    if (IsAscii(line))
-        return LaidOutLengthOfAscii(line, wrapIndex) <= static_cast<std::size_t>(kBoardCells);
-    DecodeLine(line, scratch);
-    return LaidOutLength(scratch, wrapIndex) <= static_cast<std::size_t>(kBoardCells);
+    // Most longer lines are printable ASCII: a cell a byte.
+    if (IsPrintableAscii(line))
+        return LaidOutLengthOfAscii(line, wrapIndex) <= kCells;
+    DecodeTag(line, scratch);
+    return !scratch.empty() && LaidOutLength(scratch, wrapIndex) <= kCells;
 }
 
 // Returns `outcome` as PickTag does: a failure names the file.
@@ -46,7 +47,7 @@ TagPick PickTag(ByteSource& file, int wrapIndex, RandomSource& random,
         return Failure(file, started);
 
     std::u32string scratch;
-    const auto fits = [&](std::string_view line) { return FitsTheBoard(line, wrapIndex, scratch); };
+    const auto fits = [&](std::string_view line) { return Playable(line, wrapIndex, scratch); };
     const std::uint64_t count = reader.CountLines(fits);
     if (!reader.outcome().done())
         return Failure(file, reader.outcome());
@@ -67,6 +68,6 @@ TagPick PickTag(ByteSource& file, int wrapIndex, RandomSource& random,
     if (!found)
         return Failure(file, Outcome::Failure(Refusal::Kind::Changed));
     TagPick chosen;
-    DecodeLine(line.bytes, chosen.tag);
+    DecodeTag(line.bytes, chosen.tag);
     return chosen;
 }

@@ -101,7 +101,7 @@ bool TagFileReader::ReadRaw(char* into, std::size_t size, std::size_t& count)
     return true;
 }
 
-bool TagFileReader::SniffByteOrderMark()
+bool TagFileReader::SniffEncoding()
 {
     // Read at least the three bytes that a mark may take, unless the file is shorter.
     for (std::size_t count = 1; end < 3 && count > 0; end += count) {
@@ -111,19 +111,29 @@ bool TagFileReader::SniffByteOrderMark()
     const auto* bytes = reinterpret_cast<const unsigned char*>(buffer.get());
     if (end >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
         pos = 3;
-    } else if (end >= 2 &&
-               ((bytes[0] == 0xFF && bytes[1] == 0xFE) || (bytes[0] == 0xFE && bytes[1] == 0xFF))) {
-        encoding = bytes[0] == 0xFF ? Encoding::Utf16LittleEndian : Encoding::Utf16BigEndian;
-        // raw holds what is not yet converted: at first the piece without the mark, later at
-        // most half a buffer and a few bytes.
-        if (!raw)
-            raw = std::make_unique_for_overwrite<char[]>(limits.bufferBytes + 8);
-        rawSize = end - 2;
-        std::memcpy(raw.get(), buffer.get() + 2, rawSize);
-        end = 0;
-        return RefillFromUtf16();
+    } else if (end >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) {
+        return StartUtf16(Encoding::Utf16LittleEndian, 2);
+    } else if (end >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF) {
+        return StartUtf16(Encoding::Utf16BigEndian, 2);
+    } else if (end >= 2 && bytes[0] != 0 && bytes[1] == 0) {
+        return StartUtf16(Encoding::Utf16LittleEndian, 0);
+    } else if (end >= 2 && bytes[0] == 0 && bytes[1] != 0) {
+        return StartUtf16(Encoding::Utf16BigEndian, 0);
     }
     return end > 0 || Ended();
+}
+
+bool TagFileReader::StartUtf16(Encoding byteOrder, std::size_t markBytes)
+{
+    encoding = byteOrder;
+    // raw holds what is not yet converted: at first the piece without the mark, later at most
+    // half a buffer and a few bytes.
+    if (!raw)
+        raw = std::make_unique_for_overwrite<char[]>(limits.bufferBytes + 8);
+    rawSize = end - markBytes;
+    std::memcpy(raw.get(), buffer.get() + markBytes, rawSize);
+    end = 0;
+    return RefillFromUtf16();
 }
 
 bool TagFileReader::RefillFromUtf16()
@@ -187,7 +197,7 @@ bool TagFileReader::Refill()
     bool more;
     if (atStart) {
         atStart = false;
-        more = SniffByteOrderMark();
+        more = SniffEncoding();
     } else if (encoding != Encoding::Utf8) {
         more = RefillFromUtf16();
     } else {

@@ -36,7 +36,10 @@ struct TagLine {
 // LF, CR LF and a lone CR each end a line; a line end at the end of the file starts no further
 // line. A UTF-8 byte-order mark at the start of the file is skipped. A UTF-16 one, in either byte
 // order, makes the whole file UTF-16: its lines, with the same line ends, come out as UTF-8, with
-// U+FFFD for a code unit that is no character (a lone surrogate, an odd last byte).
+// U+FFFD for a code unit that is no character (a lone surrogate, an odd last byte). Without a
+// mark, a file whose first two bytes hold one NUL is UTF-16 too, as no text in UTF-8 or an 8-bit
+// code starts so: little-endian when the second byte is NUL, big-endian when the first is (its
+// first character is below U+0100, as in Latin text).
 //
 // Before each piece that it reads from the source, the reader calls `keepReading`, if set; when
 // that returns false, the reading is abandoned.
@@ -88,7 +91,10 @@ private:
     // reading stops.
     bool Refill();
     bool ReadRaw(char* into, std::size_t size, std::size_t& count);
-    bool SniffByteOrderMark();
+    bool SniffEncoding();
+    // Reads the file on as UTF-16 in `byteOrder`, from the buffer's first piece after its mark of
+    // `markBytes`.
+    bool StartUtf16(Encoding byteOrder, std::size_t markBytes);
     bool RefillFromUtf16();
     // Stops the reading with outcome `why`.
     void Stop(Outcome why);

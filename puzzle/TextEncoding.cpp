@@ -3,6 +3,7 @@
 
 #include "TextEncoding.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -77,6 +78,11 @@ char32_t FromWindows1252(unsigned char byte)
     return byte;
 }
 
+bool IsPrintableAsciiByte(char byte)
+{
+    return byte >= 0x20 && byte < 0x7F;
+}
+
 } // namespace
 
 bool IsAscii(std::string_view bytes)
@@ -92,6 +98,27 @@ bool IsAscii(std::string_view bytes)
     for (; i < bytes.size(); ++i)
         any |= static_cast<unsigned char>(bytes[i]);
     return (any & 0x8080808080808080) == 0;
+}
+
+bool IsPrintableAscii(std::string_view bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), IsPrintableAsciiByte);
+}
+
+bool HasPrintableAscii(std::string_view bytes)
+{
+    return std::any_of(bytes.begin(), bytes.end(), IsPrintableAsciiByte);
+}
+
+bool IsControl(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+void DecodeTag(std::string_view bytes, std::u32string& out)
+{
+    DecodeLine(bytes, out);
+    std::erase_if(out, IsControl);
 }
 
 void DecodeLine(std::string_view bytes, std::u32string& out)

@@ -15,8 +15,20 @@
 // and the five bytes that it leaves undefined there stay Latin-1 control characters.
 void DecodeLine(std::string_view bytes, std::u32string& out);
 
+// Decodes one line of the tag file into a tag: as DecodeLine does, less its control characters
+// (U+0000 to U+001F, U+007F to U+009F: a NUL, a tab, a DOS end of file), for which the board
+// has nothing to show.
+void DecodeTag(std::string_view bytes, std::u32string& out);
+
+// True for a control character, U+0000 to U+001F or U+007F to U+009F.
+bool IsControl(char32_t c);
+
 // True when every byte is ASCII (below 0x80), so that each byte is one character.
 bool IsAscii(std::string_view bytes);
+// True when every byte is printable ASCII (0x20 to 0x7E), so that each byte is one character of a
+// tag, or when some byte is, a character of a tag however the line decodes.
+bool IsPrintableAscii(std::string_view bytes);
+bool HasPrintableAscii(std::string_view bytes);
 
 // Returns `c` in UTF-8; `c` must be a Unicode scalar value (as DecodeLine gives).
 std::string EncodeUtf8(char32_t c);

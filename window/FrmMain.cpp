@@ -91,6 +91,7 @@ FrmMain::FrmMain(std::unique_ptr<RandomSource> randomSource,
     LayOutBoard();
     describeBoard();
     connect(&reading, &TagReading::picked, this, &FrmMain::gamePicked);
+    connect(&reading, &TagReading::stillUnderWay, this, &FrmMain::readingLasts);
     newGame();
 }
 
@@ -250,8 +251,26 @@ void FrmMain::describeBoard()
 
 void FrmMain::newGame()
 {
-    if (takesCommands())
-        reading.start(puzzle.state().wrapIndex);
+    if (!takesCommands())
+        return;
+    reading.start(puzzle.state().wrapIndex);
+    enableCommands(false);
+}
+
+void FrmMain::enableCommands(bool enabled)
+{
+    for (QAction* command : {mnuNewGame, mnuCheckLetter, mnuSolveLetter, mnuSolvePuzzle})
+        command->setEnabled(enabled);
+}
+
+void FrmMain::readingLasts()
+{
+    // Before the first game the window is not shown yet: it shows now, so that the player sees
+    // the game start and can end it.
+    if (started || closing)
+        return;
+    show();
+    TakeKeyboard(this, frame);
 }
 
 bool FrmMain::takesCommands() const
@@ -261,6 +280,7 @@ bool FrmMain::takesCommands() const
 
 void FrmMain::gamePicked(const TagPick& pick)
 {
+    enableCommands(true);
     if (closing)
         return; // the window is closing: show nothing more
     const Outcome outcome = puzzle.NewGame(pick);
@@ -277,7 +297,9 @@ void FrmMain::gamePicked(const TagPick& pick)
 
 void FrmMain::exitGame()
 {
-    if (takesCommands())
+    // During a reading too, as the close button: a tag file that no longer answers must not
+    // keep the player in the game.
+    if (!messageBoxes.isShowing())
         close();
 }
 

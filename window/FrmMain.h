@@ -30,12 +30,14 @@ class SlotBox;
 // The constructor lays out the board and starts reading the first game's tag (TagReading); the
 // event loop must run for the game to start. startUpEnded then says whether it did. If it did not
 // (no readable tag file, and the player has been told why; or the window was closed first), do
-// not show the window.
+// not show the window. A first reading that lasts longer than a moment (TagReading::kMoment)
+// shows the window itself, its board empty, under the busy cursor.
 //
-// While the tag file is read, the window ignores input and its commands but goes on handling
-// other events: a close (the close button, the window manager, the session) closes it at once and
-// abandons the reading, and nothing of that reading is shown; before the first game,
-// startUpEnded(false) is emitted at once.
+// While the tag file is read, the window ignores input and its commands but for Exit, which stays
+// in the menu and on its shortcut, and goes on handling other events: Exit or a close (the close
+// button, the window manager, the session) closes it at once and abandons the reading, and
+// nothing of that reading is shown; before the first game, startUpEnded(false) is emitted at
+// once.
 class FrmMain : public QMainWindow, private Board {
     Q_OBJECT
 public:
@@ -60,8 +62,9 @@ public:
 
     // The menu commands. New Game starts reading a tag; the game starts when it has been read,
     // or the window says why not and keeps the game in progress. Exit closes the window, which
-    // quits without asking. A command that arrives while a tag is read or a message box is open
-    // (from assistive technology, say) is ignored, like the player's keys and clicks.
+    // quits without asking, while a tag is read too. Any other command is disabled while a tag
+    // is read; one that arrives then or while a message box is open (from assistive technology,
+    // say) is ignored, like the player's keys and clicks, and so is Exit while a box is open.
     void newGame();
     void exitGame();
     void checkLetter();
@@ -98,6 +101,9 @@ private:
     void describeBoard();
     void connectBox(SlotBox* box);
     void gamePicked(const TagPick& pick);
+    // Every command but Exit, which stays enabled.
+    void enableCommands(bool enabled);
+    void readingLasts();
     void showTagFileFailure(const Refusal& refusal);
     void boxFocusReceived(int slot, Qt::FocusReason reason);
     // False while a tag is read or a message box is open.

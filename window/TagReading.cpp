@@ -3,6 +3,9 @@
 
 #include "TagReading.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+
 #include <cerrno>
 #include <new>
 #include <system_error>
@@ -10,9 +13,15 @@
 TagReading::TagReading(ByteSource& file, RandomSource& random, QObject* parent)
     : QObject(parent), file(file), random(random)
 {
+    moment.setSingleShot(true);
+    moment.setInterval(kMoment);
+    connect(&moment, &QTimer::timeout, this, &TagReading::momentPassed);
 }
 
-TagReading::~TagReading() = default;
+TagReading::~TagReading()
+{
+    showBusy(false);
+}
 
 namespace {
 
@@ -28,6 +37,7 @@ void TagReading::start(int wrapIndex)
     if (underWay())
         return;
     inputBlocker.setActive(true);
+    moment.start();
     try {
         worker = std::jthread([this, wrapIndex](std::stop_token stop) {
             TagPick pick;
@@ -55,10 +65,32 @@ void TagReading::giveUp()
     worker.request_stop();
 }
 
+void TagReading::momentPassed()
+{
+    if (!underWay())
+        return;
+    showBusy(true);
+    Q_EMIT stillUnderWay();
+}
+
 void TagReading::finish(TagPick pick)
 {
     if (worker.joinable())
         worker.join();
+    moment.stop();
+    showBusy(false);
     inputBlocker.setActive(false);
     Q_EMIT picked(pick);
+}
+
+void TagReading::showBusy(bool busy)
+{
+    if (busy == showingBusy)
+        return;
+    showingBusy = busy;
+    // The busy cursor, not the wait cursor: the window still answers, and closes.
+    if (busy)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+    else
+        QGuiApplication::restoreOverrideCursor();
 }

@@ -96,8 +96,9 @@ std::string FromUtf16(std::string_view bytes, bool bigEndian)
 const std::string kLong(kMaxTagBytes + 1, '\0');
 
 // Returns the lines of the file by the plain rule: a UTF-8 byte-order mark at the start is
-// skipped, and a UTF-16 one makes the rest UTF-16; LF, CR LF and a lone CR end a line; a line end
-// at the end of the file starts no further line. A line longer than a tag can be is kLong.
+// skipped, and a UTF-16 one makes the rest UTF-16, as does one NUL in the first two bytes (the
+// first a NUL: big-endian); LF, CR LF and a lone CR end a line; a line end at the end of the file
+// starts no further line. A line longer than a tag can be is kLong.
 std::vector<std::string> LinesByTheRule(std::string_view file)
 {
     std::string text(file);
@@ -105,6 +106,8 @@ std::vector<std::string> LinesByTheRule(std::string_view file)
         text = file.substr(3);
     else if (file.substr(0, 2) == "\xFF\xFE" || file.substr(0, 2) == "\xFE\xFF")
         text = FromUtf16(file.substr(2), file[0] == '\xFE');
+    else if (file.size() >= 2 && (file[0] == '\0') != (file[1] == '\0'))
+        text = FromUtf16(file, file[0] == '\0');
     std::vector<std::string> lines = SplitLines(text);
     for (std::string& line : lines) {
         if (line.size() > kMaxTagBytes)
@@ -113,15 +116,32 @@ std::vector<std::string> LinesByTheRule(std::string_view file)
     return lines;
 }
 
-// True when a line takes no more cells than the board has, after the line-break adjustment.
-bool FitsTheBoard(std::string_view line, int wrapIndex)
+// True for a character that the board has nothing to show for: C0, DEL and C1.
+bool IsControlCharacter(char32_t c)
 {
-    std::u32string decoded;
-    DecodeLine(line, decoded);
-    return LaidOutLength(decoded, wrapIndex) <= static_cast<std::size_t>(kBoardCells);
+    return c <= 0x1F || (c >= 0x7F && c <= 0x9F);
 }
 
-// The rule for a tag: 1 to 80 cells after the line-break adjustment.
+// Returns the tag of a line: its characters less the control characters.
+std::u32string TagOf(std::string_view line)
+{
+    std::u32string decoded, tag;
+    DecodeLine(line, decoded);
+    for (char32_t c : decoded) {
+        if (!IsControlCharacter(c))
+            tag += c;
+    }
+    return tag;
+}
+
+// True when a line's tag takes 1 to 80 cells, after the line-break adjustment.
+bool FitsTheBoard(std::string_view line, int wrapIndex)
+{
+    const std::u32string tag = TagOf(line);
+    return !tag.empty() && LaidOutLength(tag, wrapIndex) <= static_cast<std::size_t>(kBoardCells);
+}
+
+// The rule for a tag: a line held whole whose tag fits the board.
 bool Playable(const std::string& line, int wrapIndex)
 {
     return !line.empty() && line != kLong && FitsTheBoard(line, wrapIndex);
@@ -187,6 +207,11 @@ struct CheckingBoard : Board {
     void ShowCells(const std::vector<TagCell>& cells) override
     {
         Require(!cells.empty() && cells.size() <= kBoardCells, "cells fit the board");
+        for (const TagCell& cell : cells) {
+            std::u32string c;
+            DecodeLine(cell.plain, c);
+            Require(c.size() == 1 && !IsControlCharacter(c[0]), "a cell is a shown character");
+        }
     }
     void ShowSlot(int k, const std::string&) override
     {
@@ -264,8 +289,7 @@ std::string Row(const PuzzleState& s, std::string TagCell::*field)
 // Returns the tag that the game should have laid out from `line`.
 std::string LaidOut(const std::string& line, int wrapIndex)
 {
-    std::u32string tag;
-    DecodeLine(line, tag);
+    std::u32string tag = TagOf(line);
     UpperCase(tag);
     AdjustLineBreak(tag, wrapIndex);
     return EncodeUtf8(tag);

@@ -9,12 +9,22 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <bit>
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -73,6 +83,63 @@ TEST(FileSource, opensAPipeWithoutWaitingForAWriter)
             std::_Exit(Described(source.Open().refusal) == "not a regular file" ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// Makes every read(2) of descriptor `fd` fail with `error` from now on, as a seccomp filter of
+// this process; returns false when the system refuses the filter.
+bool FailReadsOf(int fd, int error)
+{
+    // The low half of the descriptor argument, a 64-bit field.
+    const auto fdOffset = static_cast<std::uint32_t>(
+        offsetof(seccomp_data, args[0]) + (std::endian::native == std::endian::big ? 4 : 0));
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_read, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, fdOffset),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(fd), 0, 1),
+        BPF_STMT(BPF_RET | BPF_K,
+                 SECCOMP_RET_ERRNO | (static_cast<std::uint32_t>(error) & SECCOMP_RET_DATA)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{.len = std::size(filter), .filter = filter};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// A read that fails: one that would block (a file with no data ready, as /proc/kmsg has) is
+// refused as one that would wait; any other error is the system's.
+TEST(FileSource, refusesAReadThatWouldWaitAndGivesAnyOtherErrorOfARead)
+{
+    TempFolder folder;
+    folder.Write("a tag\n");
+    const struct {
+        int error;
+        const char* reason;
+    } cases[] = {
+        {EAGAIN, "would wait"},
+        {EIO, "EIO"},
+        {ENOMEM, "ENOMEM"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EXIT(
+            {
+                // The descriptor that the source's open will take: the lowest free one.
+                const int next = ::open("/dev/null", O_RDONLY);
+                ::close(next);
+                if (!FailReadsOf(next, c.error))
+                    std::_Exit(3);
+                FileSource source(kTagFileName);
+                if (!source.Open().done())
+                    std::_Exit(4);
+                char bytes[8];
+                std::size_t count = 1;
+                const Outcome read = source.Read(bytes, sizeof bytes, count);
+                std::fputs(Described(read.refusal).c_str(), stderr);
+                std::_Exit(read.failed() && count == 0 ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), std::string("^") + c.reason + "$")
+            << strerrorname_np(c.error);
+    }
 }
 
 // "tags.txt" is opened relative to the current directory, never by its absolute path, which may

@@ -70,6 +70,14 @@ TEST(PickTag, passesOverLinesThatCannotBeShownAsATag)
          {letters80.substr(0, 79), spaced80}},
         {"80 wide characters fit", emoji81 + "\n" + emoji80 + "\nlast", {emoji80, "last"}},
         {"spaces are a tag", " \n  a  ", {" ", "  a  "}},
+        // Stray bytes: none is a cell, and a line of nothing else is no line.
+        {"a DOS end of file", "first\r\nsecond\r\n\x1A", {"first", "second"}},
+        {"lines of control characters",
+         std::string("\x01\x02\n\t\0\x1B\x7F\nlast\n\0", 13),
+         {"last"}},
+        {"control characters take no cell",
+         std::string("a\tb\0c\n", 6) + letters80.substr(0, 79) + std::string(40, '\x1B'),
+         {"abc", letters80.substr(0, 79)}},
     };
     for (const auto& c : cases) {
         const int count = static_cast<int>(c.playable.size());
@@ -89,6 +97,11 @@ TEST(PickTag, decodesUtf8Windows1252AndUtf16Alike)
                    0, 1),
               "caf\xC3\xA9")
         << "a UTF-16 file from Notepad";
+    // Without a mark, as some programs write it: read byte by byte, two of its three lines were
+    // NULs, and the first a tag of NULs between its letters.
+    const std::string unmarked("c\0a\0f\0\xE9\0\r\0\n\0", 12);
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(Pick(unmarked, r, 1), "caf\xC3\xA9") << "UTF-16 without a mark, r = " << r;
 }
 
 TEST(PickTag, readsTheCurrentDirectoryAtTheTimeOfTheCall)

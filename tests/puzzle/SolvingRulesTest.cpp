@@ -83,6 +83,33 @@ TEST_F(SolvingRulesTest, showsTheWinMessageOnceAGameAfterTheLastGuessIsShown)
     EXPECT_EQ(Wins(), 2) << "the next game is won again";
 }
 
+// The tag's first and last cells count like any other: a game is not won while either lacks
+// its guess, and a guess shows in both.
+TEST_F(SolvingRulesTest, theFirstAndLastCellsCountForTheWin)
+{
+    const struct {
+        const char* tag;
+        const char* allButOne; // the entries of every slot but the one of that cell
+        const char* guesses;   // the guess row then
+        const char* all;
+    } cases[] = {
+        {"ab", "A_", "A_", "AB"},
+        {"Abba, cab d", "ABC_", "ABBA, CAB _", "ABCD"},
+        {"Abba, cab d", "_BCD", "_BB_, C_B D", "ABCD"},
+        {"I", "_", "_", "I"},
+    };
+    for (const auto& c : cases) {
+        Start(c.tag);
+        Enter(c.allButOne);
+        EXPECT_EQ(Row(&TagCell::guess), c.guesses) << c.tag;
+        EXPECT_EQ(Wins(), 0) << c.tag << ": won without the cell";
+        Enter(c.all);
+        EXPECT_EQ(Row(&TagCell::guess), Row(&TagCell::plain)) << c.tag;
+        EXPECT_EQ(Wins(), 1) << c.tag;
+        board.winMessages = 0;
+    }
+}
+
 TEST_F(SolvingRulesTest, twoSlotsWithTheSameLetterAreNotSolved)
 {
     Enter("AAC");

@@ -195,4 +195,21 @@ TEST_F(TagFileLookup, looksAgainOnlyWhenAskedTo)
     EXPECT_EQ(Read(source), "3");
 }
 
+// A file taken away while the game runs is refused at the next new game, and one put back is
+// read at the game after.
+TEST_F(TagFileLookup, findsAFilePutBackAfterThereWasNone)
+{
+    TagFileSource source(places);
+    EXPECT_EQ(Read(source).substr(0, 22), "refused: not there, no");
+    Put(2, "2");
+    source.Find();
+    EXPECT_EQ(Read(source), "2");
+    std::filesystem::remove(PathOf(2));
+    source.Find();
+    EXPECT_EQ(Read(source).substr(0, 22), "refused: not there, no");
+    Put(0, "0");
+    source.Find();
+    EXPECT_EQ(Read(source), "0");
+}
+
 } // namespace

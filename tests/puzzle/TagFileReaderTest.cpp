@@ -97,7 +97,7 @@ TEST(TagFileReader, endsLinesAtLfCrLfAndLoneCrWhereverTheBufferEnds)
         {"mark, then a line end", "\xEF\xBB\xBF\n", {""}},
         {"mark later kept", "one\n\xEF\xBB\xBFtwo", {"one", "\xEF\xBB\xBFtwo"}},
         {"half a mark is text", "\xEF\xBB", {"\xEF\xBB"}},
-        {"NUL is a character", "a\0b\n"s, {"a\0b"s}},
+        {"NUL is a character", "ab\0c\n"s, {"ab\0c"s}},
     };
     for (std::size_t buffer : kBufferSizes) {
         for (const auto& c : cases)
@@ -133,10 +133,10 @@ TEST(TagFileReader, reportsLinesLongerThanItHoldsWithoutHoldingThem)
     }
 }
 
-// Returns ASCII `text` as UTF-16 with a byte-order mark, little- or big-endian.
-std::string Utf16(std::string_view text, bool bigEndian)
+// Returns ASCII `text` as UTF-16, little- or big-endian, with a byte-order mark unless told.
+std::string Utf16(std::string_view text, bool bigEndian, bool marked = true)
 {
-    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    std::string out = !marked ? "" : bigEndian ? "\xFE\xFF" : "\xFF\xFE";
     for (char c : text)
         out += bigEndian ? "\0"s + c : c + "\0"s;
     return out;
@@ -162,6 +162,31 @@ TEST(TagFileReader, readsAFileWithAUtf16MarkAsUtf16WithTheSameLineEnds)
         {"an odd last byte", "\xFF\xFEx\x00y"s, {"x\xEF\xBF\xBD"}},
         {"NUL is a character", "\xFF\xFE\x00\x00"s, {"\0"s}},
         {"a mark later is text", "a\xFF\xFE"s, {"a\xFF\xFE"}},
+    };
+    for (std::size_t buffer : kBufferSizes) {
+        for (const auto& c : cases)
+            EXPECT_EQ(LinesOf(c.content, {.bufferBytes = buffer}), c.expected)
+                << c.name << ", buffer " << buffer;
+    }
+}
+
+// Without a mark, one NUL in the first two bytes makes the file UTF-16, as only UTF-16 text
+// starts so; read as bytes, its NULs would be lines and characters of their own.
+TEST(TagFileReader, readsAFileThatStartsWithOneNulAsUtf16WithoutAMark)
+{
+    const struct {
+        const char* name;
+        std::string content;
+        Lines expected;
+    } cases[] = {
+        {"little-endian lines", Utf16("one\r\ntwo\n", false, false), {"one", "two"}},
+        {"big-endian lines", Utf16("one\rtwo", true, false), {"one", "two"}},
+        {"one character", "a\0"s, {"a"}},
+        {"a letter beyond ASCII first", "\xE9\0t\0\xE9\0\n\0"s, {"\xC3\xA9t\xC3\xA9"}},
+        {"an odd last byte", "a\0b"s, {"a\xEF\xBF\xBD"}},
+        {"two NULs first are no UTF-16", "\0\0ab\n"s, {"\0\0ab"s}},
+        {"a NUL after the first two bytes is no UTF-16", "ab\0\n\0"s, {"ab\0"s, "\0"s}},
+        {"a lone NUL", "\0"s, {"\0"s}},
     };
     for (std::size_t buffer : kBufferSizes) {
         for (const auto& c : cases)

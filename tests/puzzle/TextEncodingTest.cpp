@@ -48,6 +48,28 @@ TEST(DecodeLine, readsValidUtf8AsUtf8AndAnythingElseAsWindows1252)
     }
 }
 
+// A tag has no control character, whichever way its line decodes: the board has nothing to show
+// for one.
+TEST(DecodeTag, decodesTheLineLessItsControlCharacters)
+{
+    const DecodeCase cases[] = {
+        {"NUL, tab, escape, DEL", std::string("a\0b\tc\x1B[d\x7F", 9), U"abc[d"},
+        {"a DOS end of file", "The end.\x1A", U"The end."},
+        {"only control characters", std::string("\0\x1A\x01", 3), U""},
+        {"UTF-8 C1 controls",
+         "a\xC2\x85\xC2\x9F\xC2\xA0"
+         "b",
+         U"a\u00A0b"},
+        {"Windows-1252's undefined bytes", "\x81\xE9\x9D\x80", U"\u00E9\u20AC"},
+        {"spaces kept", " a ", U" a "},
+    };
+    std::u32string out = U"left over";
+    for (const auto& c : cases) {
+        DecodeTag(c.bytes, out);
+        EXPECT_EQ(out, c.expected) << c.name;
+    }
+}
+
 TEST(EncodeUtf8, isTheInverseOfDecodingForEveryLength)
 {
     for (char32_t c : {U'A', U'\u00E9', U'\u07FF', U'\u0800', U'\u20AC', U'\uFFFD', U'\U00010000',

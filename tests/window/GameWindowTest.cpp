@@ -11,6 +11,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -64,29 +66,47 @@ TEST_F(GameWindowTest, keepsTheFocusAcrossNewGameUnlessItHidesItsBox)
     EXPECT_EQ(FocusedBox(), 0);
 }
 
-// Keys, clicks and commands that come while the tag file is read are ignored, so that none
-// reaches the new game, and the focus stays where it was.
+// Which commands are enabled, as text: "New Game Exit" for those two.
+std::string EnabledCommands(const FrmMain& window)
+{
+    std::string enabled;
+    for (const char* name :
+         {"mnuNewGame", "mnuExit", "mnuCheckLetter", "mnuSolveLetter", "mnuSolvePuzzle"}) {
+        const auto* command = window.findChild<QAction*>(QLatin1String(name));
+        if (command->isEnabled())
+            enabled += (enabled.empty() ? "" : " ") +
+                       command->text().remove(QLatin1Char('&')).toStdString();
+    }
+    return enabled;
+}
+
+// Keys, clicks and commands but Exit that come while the tag file is read are ignored, so that
+// none reaches the new game, and the focus stays where it was. Exit alone stays enabled.
 TEST_F(GameWindowTest, dropsTheInputGivenWhileTheTagFileIsRead)
 {
     ScriptedTagFile& file = OpenScripted(kSixSlots);
     Show();
     Click(box(2));
+    const std::string all = "New Game Exit Check Letter Solve Letter Solve Puzzle";
+    EXPECT_EQ(EnabledCommands(*window), all);
     file.Hold();
     window->newGame();
     ASSERT_TRUE(file.WaitUntilHeld());
     EXPECT_TRUE(window->isReading());
+    EXPECT_EQ(EnabledCommands(*window), "Exit");
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       box(4)->mapTo(window.get(), box(4)->rect().center()));
     QTest::keyClick(window->windowHandle(), Qt::Key_Right);
     QTest::keyClick(window->windowHandle(), Qt::Key_P, Qt::ControlModifier);
-    // Commands triggered directly, as by assistive technology.
+    QTest::keyClick(window->windowHandle(), Qt::Key_F2);
+    // A command triggered directly, as by assistive technology, and called.
     window->findChild<QAction*>(QStringLiteral("mnuSolvePuzzle"))->trigger();
-    window->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+    window->solveLetter();
     QCoreApplication::processEvents();
     file.Release();
     AwaitReading();
-    EXPECT_TRUE(window->isVisible()) << "Exit was dropped";
-    EXPECT_EQ(Boxes(6), "______") << "Solve Puzzle was dropped";
+    EXPECT_EQ(EnabledCommands(*window), all);
+    EXPECT_EQ(Boxes(6), "______") << "Solve Puzzle or Solve Letter was dropped";
     EXPECT_EQ(FocusedBox(), 2) << "the click and the key were dropped";
     EXPECT_TRUE(dialogs.shown.empty());
     Click(box(3));
@@ -220,6 +240,124 @@ TEST_F(GameWindowTest, closingTheWindowWhileTheTagFileIsReadClosesItWithNoBox)
         EXPECT_FALSE(window->isVisible()) << c.name;
         EXPECT_EQ(state(), before) << c.name << ": the reading was given up";
         dialogs.shown.clear();
+    }
+}
+
+// Runs `act` in the application's event loop; returns true when that ends, as it does when the
+// last window closes, within ten seconds.
+bool EndsTheProgram(const std::function<void()>& act)
+{
+    QMetaObject::invokeMethod(qApp, act, Qt::QueuedConnection);
+    QTimer leftOpen;
+    leftOpen.callOnTimeout(qApp, [] { QApplication::exit(99); });
+    leftOpen.start(10000);
+    return QApplication::exec() == 0;
+}
+
+// Exit ends the program as the close button does, however the player chooses it, and while a
+// tag file is read too: a file that no longer answers must not keep the player in the game.
+// Nothing of the reading is shown.
+TEST_F(GameWindowTest, exitEndsTheProgramWhileATagFileIsReadToo)
+{
+    const struct {
+        const char* name;
+        std::function<void(WindowFixture&)> choose;
+    } ways[] = {
+        {"Ctrl+X",
+         [](WindowFixture& f) {
+             f.EnsureActive();
+             QTest::keyClick(f.window->windowHandle(), Qt::Key_X, Qt::ControlModifier);
+         }},
+        {"File > Exit with the mouse",
+         [](WindowFixture& f) { f.ChooseWithTheMouse("mnuFile", "mnuExit"); }},
+        {"File > Exit from the keyboard",
+         [](WindowFixture& f) { f.ChooseFromTheKeyboard(Qt::Key_F, Qt::Key_X); }},
+        {"Exit triggered by assistive technology",
+         [](WindowFixture& f) {
+             f.window->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+         }},
+    };
+    for (const auto& way : ways) {
+        for (const bool reading : {false, true}) {
+            const std::string name = std::string(way.name) + (reading ? ", reading" : "");
+            ScriptedTagFile& file = OpenScripted("Abba, cab!");
+            Show();
+            const PuzzleState before = state();
+            if (reading) {
+                file.content = "12345\n"; // won at once
+                file.Hold();
+                window->newGame();
+                ASSERT_TRUE(file.WaitUntilHeld()) << name;
+            }
+            EXPECT_TRUE(EndsTheProgram([&] { way.choose(*this); })) << name;
+            EXPECT_FALSE(window->isVisible()) << name;
+            file.Release();
+            AwaitReading();
+            EXPECT_TRUE(dialogs.shown.empty()) << name;
+            EXPECT_EQ(state().cells, before.cells) << name << ": the reading was given up";
+            dialogs.shown.clear();
+        }
+    }
+}
+
+bool BusyCursorShows()
+{
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::BusyCursor;
+}
+
+// A reading that lasts longer than a moment shows the busy cursor until it ends.
+TEST_F(GameWindowTest, showsTheBusyCursorWhileAReadingLasts)
+{
+    ScriptedTagFile& file = OpenScripted("Abba, cab!");
+    Show();
+    file.content = "zebra\n";
+    file.Hold();
+    window->newGame();
+    ASSERT_TRUE(file.WaitUntilHeld());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "not at once";
+    EXPECT_TRUE(QTest::qWaitFor(BusyCursorShows, 10000));
+    file.Release();
+    AwaitReading();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(Row("lblTag", 5), "YDAQZ");
+}
+
+// A first reading that lasts shows the window, its board empty, under the busy cursor, so that
+// the player sees the game start and can end it; the game starts in it once the reading ends.
+TEST_F(GameWindowTest, showsTheWindowWhenTheFirstReadingLasts)
+{
+    for (const bool exit : {false, true}) {
+        auto held = std::make_unique<ScriptedTagFile>();
+        held->content = "zebra\n";
+        held->Hold();
+        ScriptedTagFile& file = OpenOn(std::move(held), false);
+        QSignalSpy startUp(window.get(), &FrmMain::startUpEnded);
+        ASSERT_TRUE(file.WaitUntilHeld());
+        EXPECT_FALSE(window->isVisible()) << "not at once";
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->isVisible(); }, 10000));
+        EXPECT_TRUE(BusyCursorShows());
+        EXPECT_TRUE(startUp.isEmpty());
+        EXPECT_EQ(EnabledCommands(*window), "Exit");
+        if (exit) {
+            EXPECT_TRUE(EndsTheProgram([this] {
+                EnsureActive();
+                QTest::keyClick(window->windowHandle(), Qt::Key_X, Qt::ControlModifier);
+            }));
+            ASSERT_EQ(startUp.size(), 1);
+            EXPECT_FALSE(startUp[0][0].toBool()) << "Ctrl+X ends the start-up";
+            file.Release();
+            AwaitReading();
+            EXPECT_FALSE(window->hasGame());
+        } else {
+            file.Release();
+            AwaitReading();
+            ASSERT_EQ(startUp.size(), 1);
+            EXPECT_TRUE(startUp[0][0].toBool());
+            EXPECT_EQ(Row("lblTag", 5), "YDAQZ");
+            EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        }
+        EXPECT_TRUE(dialogs.shown.empty());
     }
 }
 

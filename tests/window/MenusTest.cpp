@@ -127,26 +127,6 @@ struct TwoMarksTest : WindowFixture {
         ASSERT_EQ(Marks(6), "x...x.");
     }
 
-    QAction* Command(const char* name) const
-    {
-        return window->findChild<QAction*>(QLatin1String(name));
-    }
-
-    // Chooses a Puzzle command with the mouse, as a player would.
-    void ChooseWithTheMouse(const char* name)
-    {
-        QMenuBar* bar = window->menuBar();
-        auto* puzzle = window->findChild<QMenu*>(QStringLiteral("mnuPuzzle"));
-        QTest::mouseClick(
-            window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-            bar->mapTo(window.get(), bar->actionGeometry(puzzle->menuAction()).center()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == puzzle; }));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(puzzle->windowHandle()));
-        QTest::mouseClick(puzzle->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                          puzzle->actionGeometry(Command(name)).center());
-        ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
-    }
-
     // The three ways to choose a Puzzle command: its shortcut, the mouse, and Alt+P with the
     // item's access key.
     struct Path {
@@ -156,7 +136,7 @@ struct TwoMarksTest : WindowFixture {
     std::vector<Path> PathsTo(Qt::Key shortcut, const char* item, Qt::Key accessKey)
     {
         return {{"shortcut", [=, this] { Press(shortcut, Qt::ControlModifier); }},
-                {"mouse", [=, this] { ChooseWithTheMouse(item); }},
+                {"mouse", [=, this] { ChooseWithTheMouse("mnuPuzzle", item); }},
                 {"keyboard menu", [=, this] { ChooseFromPuzzleMenu(accessKey); }}};
     }
 };

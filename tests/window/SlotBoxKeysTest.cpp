@@ -49,6 +49,8 @@ TEST_F(SlotBoxKeysTest, typesLettersEmptiesTheBoxAndTypesNothingElse)
         {"Alt+Q is no typing", [&] { Press(Qt::Key_Q, Qt::AltModifier); }, "_K_", "_KK_, __K!"},
         {"Home", [&] { Press(Qt::Key_Home); }, "_K_", "_KK_, __K!"},
         {"Backspace", [&] { Press(Qt::Key_Backspace); }, "___", "____, ___!"},
+        {"Backspace without text", [&] { Press(Qt::Key_Backspace, QString()); }, "___",
+         "____, ___!"},
         {"Delete", [&] { Press(Qt::Key_Delete); }, "___", "____, ___!"},
     };
     for (const auto& c : cases) {
@@ -93,9 +95,12 @@ TEST_F(BoxFocusTest, movesTheFocusWithEnterTheArrowsAndTab)
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
         int to;
+        bool withoutText = false; // as a platform may give the key
     } cases[] = {
         {"Enter", 2, Qt::Key_Return, {}, 3},
         {"keypad Enter", 4, Qt::Key_Enter, Qt::KeypadModifier, 5},
+        {"Enter without text", 1, Qt::Key_Return, {}, 2, true},
+        {"keypad Enter without text", 3, Qt::Key_Enter, Qt::KeypadModifier, 4, true},
         {"Right", 0, Qt::Key_Right, {}, 1},
         {"Shift+Right", 1, Qt::Key_Right, Qt::ShiftModifier, 2},
         {"Left", 3, Qt::Key_Left, {}, 2},
@@ -107,7 +112,10 @@ TEST_F(BoxFocusTest, movesTheFocusWithEnterTheArrowsAndTab)
     for (const auto& c : cases) {
         Click(box(c.from));
         ASSERT_EQ(FocusedBox(), c.from) << c.name;
-        Press(c.key, c.modifiers);
+        if (c.withoutText)
+            Press(c.key, QString(), c.modifiers);
+        else
+            Press(c.key, c.modifiers);
         EXPECT_EQ(FocusedBox(), c.to) << c.name;
         EXPECT_EQ(Marks(6), std::string(6, '.').replace(c.to, 1, "x")) << c.name;
     }

@@ -11,9 +11,11 @@
 #include "TagFileSource.h"
 #include "TempFolder.h"
 
+#include <QAction>
 #include <QHash>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -151,6 +153,15 @@ struct WindowFixture : ::testing::Test {
         QTest::keyClick(window->windowHandle(), key, modifiers);
         AwaitReading();
     }
+    // Presses a key with the text that the platform gives it, which may be none: QTest gives a
+    // key the text of its ASCII code (Backspace "\b", Enter "\r"), as X11 does, but a platform
+    // may give these keys no text at all.
+    void Press(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = {}) const
+    {
+        EnsureActive();
+        QTest::sendKeyEvent(QTest::Click, window->windowHandle(), key, text, modifiers);
+        AwaitReading();
+    }
     // Types the characters of `text` one key at a time, the same way.
     void Type(const QString& text) const
     {
@@ -165,13 +176,34 @@ struct WindowFixture : ::testing::Test {
         }
     }
 
-    // Chooses a Puzzle command from the keyboard: Alt+P, then the item's access key.
-    void ChooseFromPuzzleMenu(Qt::Key accessKey) const
+    // Chooses a command from the keyboard: Alt with the menu's access key (P for "&Puzzle"), then
+    // the item's. Waits for no reading, so that it can end the game during one.
+    void ChooseFromTheKeyboard(Qt::Key menuKey, Qt::Key itemKey) const
     {
-        Press(Qt::Key_P, Qt::AltModifier);
+        EnsureActive();
+        QTest::keyClick(window->windowHandle(), menuKey, Qt::AltModifier);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
-        QTest::keyClick(menu, accessKey);
+        QTest::keyClick(menu, itemKey);
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
+    }
+    void ChooseFromPuzzleMenu(Qt::Key itemKey) const { ChooseFromTheKeyboard(Qt::Key_P, itemKey); }
+
+    // Chooses the command `item` of `menu` (their object names: "mnuFile", "mnuExit") with the
+    // mouse, as a player would: a click on the menu's title, then on the item. Waits for no
+    // reading either.
+    void ChooseWithTheMouse(const char* menu, const char* item) const
+    {
+        QMenuBar* bar = window->menuBar();
+        auto* opened = window->findChild<QMenu*>(QLatin1String(menu));
+        QTest::mouseClick(
+            window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+            bar->mapTo(window.get(), bar->actionGeometry(opened->menuAction()).center()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == opened; }));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(opened->windowHandle()));
+        QTest::mouseClick(
+            opened->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+            opened->actionGeometry(window->findChild<QAction*>(QLatin1String(item))).center());
         ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
     }
 
