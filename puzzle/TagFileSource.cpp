@@ -34,7 +34,7 @@ bool LeavesNoFileThere(int error)
 
 TagFileSource::TagFileSource(std::vector<std::string> places) : places(std::move(places))
 {
-    Find();
+    file.emplace(this->places.front());
 }
 
 void TagFileSource::Find()

@@ -18,8 +18,10 @@ bool LeavesNoFileThere(int error);
 
 // The tag file of a new game: the first of `places` (paths, in order, at least one) where a file
 // of that name exists. A place where no file can be reached (LeavesNoFileThere) is skipped; a
-// file that is there but cannot be read is refused, not skipped. Looks when it is constructed and
-// again at each Find (each new game); every Open in between opens the same file.
+// file that is there but cannot be read is refused, not skipped. Looks at each Find (each new
+// game, on the thread that reads the file), never before: a file system that stops answering
+// holds up only that thread. Every Open between two Finds opens the same file; before the first,
+// the first place.
 class TagFileSource : public ByteSource {
 public:
     explicit TagFileSource(std::vector<std::string> places);

@@ -83,6 +83,12 @@ bool IsPrintableAsciiByte(char byte)
     return byte >= 0x20 && byte < 0x7F;
 }
 
+// C0, DEL and C1.
+bool IsControl(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
 } // namespace
 
 bool IsAscii(std::string_view bytes)
@@ -108,11 +114,6 @@ bool IsPrintableAscii(std::string_view bytes)
 bool HasPrintableAscii(std::string_view bytes)
 {
     return std::any_of(bytes.begin(), bytes.end(), IsPrintableAsciiByte);
-}
-
-bool IsControl(char32_t c)
-{
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
 void DecodeTag(std::string_view bytes, std::u32string& out)

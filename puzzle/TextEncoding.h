@@ -20,14 +20,12 @@ void DecodeLine(std::string_view bytes, std::u32string& out);
 // has nothing to show.
 void DecodeTag(std::string_view bytes, std::u32string& out);
 
-// True for a control character, U+0000 to U+001F or U+007F to U+009F.
-bool IsControl(char32_t c);
 
 // True when every byte is ASCII (below 0x80), so that each byte is one character.
 bool IsAscii(std::string_view bytes);
-// True when every byte is printable ASCII (0x20 to 0x7E), so that each byte is one character of a
-// tag, or when some byte is, a character of a tag however the line decodes.
+// True when every byte is printable ASCII (0x20 to 0x7E), each one character of a tag.
 bool IsPrintableAscii(std::string_view bytes);
+// True when some byte is printable ASCII, a character of the tag however the line decodes.
 bool HasPrintableAscii(std::string_view bytes);
 
 // Returns `c` in UTF-8; `c` must be a Unicode scalar value (as DecodeLine gives).

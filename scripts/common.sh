@@ -17,8 +17,9 @@ BUILD_PACKAGES=(g++ make cmake pkgconf libgtest-dev qt6-base-dev qt6-l10n-tools 
 # What the tests need besides: the desktop validators; for the Debian packages, what
 # dpkg-buildpackage needs beyond debian/control's Build-Depends (build-essential, debhelper),
 # lintian, hardening-check and `file`; for the checks on the real program, an X server with its
-# tools (xrdb, xauth), a session bus and an AT-SPI client, D-Bus's autolaunch (dbus-x11), which
-# the game must never set off, a window manager (openbox, and wmctrl to drive it) and four Wayland
+# tools (xrdb, xauth) and XFixes's client library (to read its cursor), FUSE (a tag file that
+# stops answering), a session bus and an AT-SPI client, D-Bus's autolaunch (dbus-x11), which the
+# game must never set off, a window manager (openbox, and wmctrl to drive it) and four Wayland
 # compositors (weston with XWayland, sway, GNOME's mutter with an XSETTINGS manager, xsettingsd,
 # and KDE's KWin) with Qt's Wayland platform; for GNOME's light and dark styles,
 # the settings portal with its GTK backend, GNOME's settings and their tools, Qt's GTK theme (which
@@ -27,9 +28,10 @@ BUILD_PACKAGES=(g++ make cmake pkgconf libgtest-dev qt6-base-dev qt6-l10n-tools 
 # for the tests in German, and hunspell with its US English dictionary, for the spelling of the
 # sample tags (tests/data/check-spelling.sh).
 TEST_PACKAGES=(desktop-file-utils appstream build-essential debhelper lintian devscripts file xvfb
-    x11-utils x11-xserver-utils xauth xdotool dbus-daemon dbus-x11 at-spi2-core python3-pyatspi
-    openbox wmctrl weston xwayland sway mutter xsettingsd kwin-wayland qt6-wayland xdg-desktop-portal
-    xdg-desktop-portal-gtk gsettings-desktop-schemas libglib2.0-bin qt6-gtk-platformtheme x11-apps
+    x11-utils x11-xserver-utils xauth xdotool libxfixes3 fuse3 dbus-daemon dbus-x11 at-spi2-core
+    python3-pyatspi openbox wmctrl weston xwayland sway mutter xsettingsd kwin-wayland qt6-wayland
+    xdg-desktop-portal xdg-desktop-portal-gtk gsettings-desktop-schemas libglib2.0-bin
+    qt6-gtk-platformtheme x11-apps
     clang libclang-rt-dev libbenchmark-dev shellcheck git reuse locales hunspell hunspell-en-us)
 
 # Installs the given Debian packages that are not installed yet. As root it runs apt-get, which

@@ -78,6 +78,8 @@ TEST_F(TagFileLookup, readsTheFirstFileThatIsThere)
         for (int place : c.there)
             Put(place, std::to_string(place));
         TagFileSource source(places);
+        source.Find();
+        source.Find();
         EXPECT_EQ(Read(source), c.read) << c.name;
         EXPECT_EQ(source.Name(), PathOf(c.named).string()) << c.name;
     }
@@ -100,6 +102,8 @@ TEST_F(TagFileLookup, refusesAFileThatIsThereButCannotBeRead)
         std::filesystem::remove_all("tags.txt");
         c.make();
         TagFileSource source(places);
+        source.Find();
+        source.Find();
         EXPECT_EQ(Read(source), "refused: " + c.reason) << c.name;
         EXPECT_EQ(source.Name(), (current.path / "tags.txt").string()) << c.name;
     }
@@ -130,12 +134,15 @@ TEST_F(TagFileLookup, passesOverAPlaceWhereNoFileCanBeReached)
         std::filesystem::remove_all(user);
         c.make(user);
         TagFileSource source(places);
+        source.Find();
+        source.Find();
         EXPECT_EQ(Read(source), "2") << c.name;
     }
     // A data folder whose path is too long (ENAMETOOLONG).
     places[1] = std::string(5000, 'x') + "/glorvane/tags.txt";
     places[1].front() = '/';
     TagFileSource source(places);
+    source.Find();
     EXPECT_EQ(Read(source), "2") << "a name too long";
 }
 
@@ -157,6 +164,7 @@ TEST(TagFileSource, tellsWhichLookupErrorsLeaveNoFileThere)
 TEST_F(TagFileLookup, saysWhereItLookedWhenThereIsNoneAnywhere)
 {
     TagFileSource source(places);
+    source.Find();
     EXPECT_EQ(Read(source), "refused: not there, nor in " + (data.path / "user/glorvane").string() +
                                 ", " + (data.path / "local/glorvane").string() + ", " +
                                 (data.path / "system/glorvane").string());
@@ -172,6 +180,7 @@ TEST_F(TagFileLookup, namesTheFileAndTheFoldersByTheirBytes)
     ASSERT_EQ(chdir(folder.c_str()), 0);
     places[1] = (data.path / "zo\xeb/glorvane/tags.txt").string();
     TagFileSource source(places);
+    source.Find();
     EXPECT_EQ(Read(source), "refused: not there, nor in " +
                                 (data.path / "zo\xeb/glorvane").string() + ", " +
                                 (data.path / "local/glorvane").string() + ", " +
@@ -180,11 +189,15 @@ TEST_F(TagFileLookup, namesTheFileAndTheFoldersByTheirBytes)
     ASSERT_EQ(chdir(current.path.c_str()), 0);
 }
 
-// Each new game looks again; in between, every Open reads the file that was found.
+// Each new game looks again; in between, every Open reads the file that was found. Before the
+// first look, the source is the first place, looked up by nothing.
 TEST_F(TagFileLookup, looksAgainOnlyWhenAskedTo)
 {
     Put(3, "3");
     TagFileSource source(places);
+    EXPECT_EQ(Read(source), "refused: ENOENT");
+    EXPECT_EQ(source.Name(), PathOf(0).string());
+    source.Find();
     EXPECT_EQ(Read(source), "3");
     Put(0, "0");
     EXPECT_EQ(Read(source), "3") << "the same file for both readings of a game";
@@ -200,6 +213,7 @@ TEST_F(TagFileLookup, looksAgainOnlyWhenAskedTo)
 TEST_F(TagFileLookup, findsAFilePutBackAfterThereWasNone)
 {
     TagFileSource source(places);
+    source.Find();
     EXPECT_EQ(Read(source).substr(0, 22), "refused: not there, no");
     Put(2, "2");
     source.Find();
