@@ -38,6 +38,13 @@ QByteArray WithoutWayland(const QByteArray& platforms)
     return Without(IsWayland, platforms);
 }
 
+// Whether Qt may try Wayland among the platforms, first or after another ("xcb;wayland").
+bool AnyWayland(const QByteArray& platforms)
+{
+    const QByteArrayList list = platforms.split(';');
+    return std::any_of(list.begin(), list.end(), IsWayland);
+}
+
 // Whether Qt would start on the X server: no compositor answers, or the player's first platform
 // that can start is X11.
 bool StartsOnX11(const DesktopFacts& facts)
@@ -58,7 +65,7 @@ FramePlan PlanForTheCompositor(const DesktopFacts& facts)
     const bool waylandFailed = wayland.answer == WaylandDesktop::Answer::Silent ||
                                wayland.answer == WaylandDesktop::Answer::Broken;
     if (!facts.chosenPlatform.isEmpty()) {
-        if (!waylandFailed || !IsWayland(facts.chosenPlatform))
+        if (!waylandFailed || !AnyWayland(facts.chosenPlatform))
             return {{}, IsWayland(facts.chosenPlatform) && ownFrameNeeded};
         const QByteArray others = WithoutWayland(facts.chosenPlatform);
         return {others, false, others.isEmpty()};
@@ -108,9 +115,9 @@ DesktopFacts ReadDesktopFacts()
         facts.waylandDisplay = display;
     facts.x11Display = qgetenv("DISPLAY");
     const QByteArray& chosen = facts.chosenPlatform;
-    if (chosen.isEmpty() || IsWayland(chosen))
-        facts.wayland = ProbeWaylandDesktop(facts.waylandDisplay.toStdString());
     const QByteArrayList chosenList = chosen.split(';');
+    if (chosen.isEmpty() || AnyWayland(chosen))
+        facts.wayland = ProbeWaylandDesktop(facts.waylandDisplay.toStdString());
     const bool x11Matters =
         chosen.isEmpty()
             ? !facts.wayland.reachable() || facts.wayland.frames == WaylandDesktop::Frames::Left

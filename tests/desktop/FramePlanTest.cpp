@@ -85,6 +85,9 @@ TEST(FramePlanTest, choosesThePlatformAndTitleBarFromWhatTheDesktopOffers)
         {"the player chose wayland, then xcb, and wayland breaks",
          {"wayland;xcb", broken, x96},
          {"xcb", false}},
+        {"the player chose xcb, then wayland, which gives no answer",
+         {"xcb;wayland", silent, noX},
+         {"xcb", false}},
         {"the player chose offscreen, and wayland breaks", {"offscreen", broken, x96}, qtsChoice},
         // Qt would wait for ever on an X server that does not answer: its display is withheld.
         {"X11 alone, refusing the game", {{}, none, xRefuses}, qtsChoice},
