@@ -34,19 +34,19 @@ bool LeavesNoFileThere(int error)
 
 TagFileSource::TagFileSource(std::vector<std::string> places) : places(std::move(places))
 {
-    file.emplace(this->places.front());
+    file = std::make_unique<FileSource>(this->places.front());
 }
 
 void TagFileSource::Find()
 {
     for (const std::string& place : places) {
         if (IsThere(place)) {
-            file.emplace(place);
+            file = std::make_unique<FileSource>(place);
             noneThere = false;
             return;
         }
     }
-    file.emplace(places.front());
+    file = std::make_unique<FileSource>(places.front());
     noneThere = true;
 }
 

@@ -6,7 +6,7 @@
 #include "ByteSource.h"
 #include "FileSource.h"
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +38,6 @@ public:
 
 private:
     std::vector<std::string> places;
-    std::optional<FileSource> file; // the place found, or the first
+    std::unique_ptr<FileSource> file; // the place found, or the first; never null
     bool noneThere = false;
 };
