@@ -11,9 +11,9 @@ import unittest
 
 script = pathlib.Path(sys.argv.pop(1))
 sys.dont_write_bytecode = True  # no __pycache__ in the sources
-spec = importlib.util.spec_from_file_location("packaging_texts", script)
-texts = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(texts)
+found = importlib.util.spec_from_file_location("packaging_texts", script)
+texts = importlib.util.module_from_spec(found)
+found.loader.exec_module(texts)
 
 
 def kind_of(kind):
