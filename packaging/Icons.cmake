@@ -34,3 +34,6 @@ qt_add_resources(desktop windowIcon PREFIX /icons BASE ${GLORVANE_ICON_DIR}
 foreach(target desktop_windowIcon ${resourceTargets})
     add_dependencies(${target} iconBitmaps)
 endforeach()
+# rcc's output has its rule in both desktop_windowIcon and the object library that compiles it:
+# the one writes it first.
+add_dependencies(${resourceTargets} desktop_windowIcon)
